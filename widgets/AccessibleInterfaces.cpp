@@ -5,6 +5,7 @@
 #include "widgets/ClickableLabel.h"
 #include "widgets/CylinderGauge.h"
 #include "widgets/LabelTableAccessible.h"
+#include "widgets/LineEditText.h"
 #include "widgets/NumericSpinField.h"
 #include "widgets/SideBarGroup.h"
 #include "widgets/SideBarItem.h"
@@ -12,7 +13,10 @@
 #include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -131,16 +135,28 @@ public:
     }
 };
 
-// Our spin boxes: their value, limits and step as numbers, their text as the
-// value's text, and a locked field read only.
-class SpinFieldAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+// Our spin boxes, as Qt's own: their value, limits and step as numbers, and
+// their text to read, move through and edit as the line edit inside holds it
+// (the line edit sends its text and caret events with the box as their
+// source). Besides: a locked field read only.
+class SpinFieldAccessible final : public QAccessibleWidget,
+                                  public QAccessibleValueInterface,
+                                  public QAccessibleEditableTextInterface {
 public:
-    explicit SpinFieldAccessible(QAbstractSpinBox *box) : QAccessibleWidget(box, QAccessible::SpinBox) {}
+    explicit SpinFieldAccessible(QAbstractSpinBox *box)
+        : QAccessibleWidget(box, QAccessible::SpinBox)
+        , m_text(box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+    {
+    }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(&m_text);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -155,7 +171,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = box()->isReadOnly();
-        state.editable = !box()->isReadOnly() && qobject_cast<NumericSpinField *>(box());
+        state.editable = !box()->isReadOnly() && field();
         return state;
     }
 
@@ -184,8 +200,25 @@ public:
     QVariant minimumValue() const override { return box()->property("minimum"); }
     QVariant minimumStepSize() const override { return box()->property("stepSize"); }
 
+    // Edited as typed: not a locked field, nor a box whose text is not typed
+    // into, and only a text that can form a number.
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        if (NumericSpinField *typed = field()) {
+            const QString current = typed->text();
+            startOffset = std::clamp(startOffset, 0, int(current.size()));
+            endOffset = std::clamp(endOffset, startOffset, int(current.size()));
+            typed->typeText(QString(current).replace(startOffset, endOffset - startOffset, text));
+        }
+    }
+
 private:
     QAbstractSpinBox *box() const { return static_cast<QAbstractSpinBox *>(widget()); }
+    NumericSpinField *field() const { return qobject_cast<NumericSpinField *>(widget()); }
+
+    LineEditText m_text;
 };
 
 // A side-bar item: a radio button checked while it carries its marker, or a link.

@@ -39,6 +39,17 @@ void NumericSpinField::setText(const QString &text)
     emit edited();
 }
 
+bool NumericSpinField::typeText(QString text)
+{
+    int position = 0;
+    if (isReadOnly() || text.size() > lineEdit()->maxLength() || validate(text, position) != QValidator::Acceptable) {
+        refuse();
+        return false;
+    }
+    setText(text);
+    return true;
+}
+
 void NumericSpinField::setRange(double minimum, double maximum)
 {
     m_minimum = minimum;

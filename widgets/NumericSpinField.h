@@ -27,6 +27,10 @@ public:
     bool isEmpty() const;
     // Puts a text into the field as if typed, without pulling it into the limits.
     void setText(const QString &text);
+    // Puts a text into the field as typing would: refused with a beep when the
+    // field is read only or the text cannot form a number. What a screen
+    // reader's editing commands do.
+    bool typeText(QString text);
 
     double minimum() const { return m_minimum; }
     double maximum() const { return m_maximum; }

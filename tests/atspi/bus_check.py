@@ -394,6 +394,71 @@ def preferences_take_keys():
         session.close()
 
 
+# The fields as a screen reader reads them, in a program of their own: their text.
+
+def text_of(node):
+    """The node's text; None when it offers none."""
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, text.characterCount)
+
+
+def type_into(field, keys):
+    """Keys as a user presses them into the field, its text first emptied."""
+    key(0xFF57, field)  # End
+    for _ in range(6):  # as many characters as a field holds
+        key(0xFF08, field)  # BackSpace
+    for typed in keys:
+        key(ord(typed), field)
+
+
+def fields_read_as_text(session):
+    """The fields and the decimal places (the page shown as the program opens)
+    offer their text as Qt's own spin boxes do: typed "7" reads "7", and the
+    caret's moves are told."""
+    for name in ("pH, -log[H]", "O2 %", "Decimals of pH"):
+        field = session.find("spin button", name)
+        if field is not None:
+            offered = set(pyatspi.listInterfaces(field))
+            check({"Text", "EditableText", "Value"} <= offered, f"{name!r} offers only {sorted(offered)}")
+    decimals = session.find("spin button", "Decimals of pH")
+    if decimals is not None:
+        check(text_of(decimals) == "2", f"the pH decimals read {text_of(decimals)!r}")
+    ph = session.find("spin button", "pH, -log[H]")
+    if ph is None or not check("Text" in pyatspi.listInterfaces(ph), "the pH offers no text"):
+        return
+    moves = []
+    listener = lambda event: moves.append(event)
+    pyatspi.Registry.registerEventListener(listener, "object:text-caret-moved")
+    try:
+        type_into(ph, "7")
+        eventually(lambda: text_of(ph) == "7", lambda: f"typed 7, the pH reads {text_of(ph)!r}")
+        check(ph.queryValue().currentValue == 7, f"typed 7, the pH's value is {ph.queryValue().currentValue}")
+        for keysym, offset, what in ((0xFF51, 0, "Left"), (0xFF53, 1, "Right"), (0xFF50, 0, "Home")):
+            moves.clear()
+            key(keysym, ph)
+            eventually(lambda: ph.queryText().caretOffset == offset,
+                       lambda: f"{what}: the caret stands at {ph.queryText().caretOffset}, not {offset}")
+            eventually(lambda: any(e.source == ph and e.detail1 == offset for e in moves),
+                       lambda: f"{what}: no caret move told from the pH ({[(e.source.name, e.detail1) for e in moves]})")
+    finally:
+        pyatspi.Registry.deregisterEventListener(listener, "object:text-caret-moved")
+    # Set as a screen reader's editing command sets it, back to the value it had.
+    ph.queryEditableText().setTextContents("7.40")
+    eventually(lambda: text_of(ph) == "7.40", lambda: f"set to 7.40, the pH reads {text_of(ph)!r}")
+
+
+def fields_as_read():
+    session = Session("[frmMain]\npcABGDetails\\ActivePage=tsUserPrefs\n")
+    try:
+        for step in (fields_read_as_text,):
+            step(session)
+    finally:
+        session.close()
+
+
 def main():
     session = Session()
     try:
@@ -404,6 +469,7 @@ def main():
     finally:
         session.close()
     preferences_take_keys()
+    fields_as_read()
     for failure in failures:
         print("FAIL:", failure)
     print(f"{len(failures)} of the bus checks failed" if failures else "every bus check passed")

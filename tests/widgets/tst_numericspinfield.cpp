@@ -1,5 +1,7 @@
+#include "widgets/AccessibleInterfaces.h"
 #include "widgets/NumericSpinField.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -43,12 +45,15 @@ struct FieldFixture {
     }
 
     void leave() { other->setFocus(); }
+
+    QAccessibleInterface *accessible() const { return QAccessible::queryAccessibleInterface(field); }
 };
 
 class TestNumericSpinField : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installAccessibleInterfaces(); }
     void init();
     void writtenValues_data();
     void writtenValues();
@@ -66,6 +71,10 @@ private slots:
     void stepping();
     void readOnlyDoesNotStep();
     void changingTheDecimalsRewritesTheValue();
+    void readAsText_data();
+    void readAsText();
+    void editedThroughTheScreenReader_data();
+    void editedThroughTheScreenReader();
 };
 
 void TestNumericSpinField::init()
@@ -333,6 +342,83 @@ void TestNumericSpinField::changingTheDecimalsRewritesTheValue()
     QCOMPARE(field.text(), QString("7.360"));
     field.setDecimals(1);
     QCOMPARE(field.text(), QString("7.4"));
+}
+
+void TestNumericSpinField::readAsText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys"); // pressed after typing
+    QTest::addColumn<int>("caret");
+
+    QTest::newRow("a digit") << "7" << QList<int>{} << 1;
+    QTest::newRow("left") << "7.5" << QList<int>{Qt::Key_Left} << 2;
+    QTest::newRow("home") << "7.5" << QList<int>{Qt::Key_Home} << 0;
+    QTest::newRow("home, then right") << "135" << QList<int>{Qt::Key_Home, Qt::Key_Right} << 1;
+}
+
+void TestNumericSpinField::readAsText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, caret);
+
+    FieldFixture fixture(1, 14, 2, 0.01);
+    fixture.field->setValue(7.40);
+    QVERIFY(fixture.focusField());
+    fixture.type(typed);
+    for (const int key : keys)
+        QTest::keyClick(fixture.field, Qt::Key(key));
+
+    // Its text as typed, not its value's ("7", not "7.00"), and the caret where the keys left it.
+    QAccessibleInterface *field = fixture.accessible();
+    QAccessibleTextInterface *text = field->textInterface();
+    QVERIFY(text && field->editableTextInterface() && field->valueInterface());
+    QCOMPARE(text->text(0, text->characterCount()), typed);
+    QCOMPARE(field->text(QAccessible::Value), typed);
+    QCOMPARE(text->cursorPosition(), caret);
+}
+
+void TestNumericSpinField::editedThroughTheScreenReader_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("insert a digit") << false << 1 << 1 << "5"
+                                    << "75.40";
+    QTest::newRow("delete the point") << false << 1 << 2 << ""
+                                      << "740";
+    QTest::newRow("replace the whole text") << false << 0 << 4 << "7.31"
+                                            << "7.31";
+    QTest::newRow("a letter is refused") << false << 0 << 0 << "a"
+                                         << "7.40";
+    QTest::newRow("a second point is refused") << false << 4 << 4 << "."
+                                               << "7.40";
+    QTest::newRow("a locked field is not edited") << true << 0 << 4 << "7.31"
+                                                  << "7.40";
+}
+
+void TestNumericSpinField::editedThroughTheScreenReader()
+{
+    QFETCH(bool, locked);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, inserted);
+    QFETCH(QString, text);
+
+    FieldFixture fixture(1, 14, 2, 0.01);
+    fixture.field->setValue(7.40);
+    fixture.field->setReadOnly(locked);
+    QSignalSpy edited(fixture.field, &NumericSpinField::edited);
+    QSignalSpy refused(fixture.field, &NumericSpinField::refused);
+    fixture.accessible()->editableTextInterface()->replaceText(start, end, inserted);
+    QCOMPARE(fixture.field->text(), text);
+    // As typing is: the owner hears of an edit, and a refusal beeps.
+    const bool taken = text != QStringLiteral("7.40");
+    QCOMPARE(edited.count(), taken ? 1 : 0);
+    QCOMPARE(refused.count(), taken ? 0 : 1);
 }
 
 QTEST_MAIN(TestNumericSpinField)
