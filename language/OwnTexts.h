@@ -72,6 +72,8 @@ enum class OwnText {
     AnionGapReading,
     GapNeedsSodiumAndChloride,
     WithElectrolytes,
+    FieldEmpty, // a numeric field's states, as a screen reader hears them after its name or in its description
+    FieldReadOnly,
 };
 
 // The text in French when the language is French (in any letter case), in English otherwise.

@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -138,7 +139,8 @@ public:
 // Our spin boxes, as Qt's own: their value, limits and step as numbers, and
 // their text to read, move through and edit as the line edit inside holds it
 // (the line edit sends its text and caret events with the box as their
-// source). Besides: a locked field read only.
+// source). Besides: a locked field read only, an empty one named so, with no
+// value.
 class SpinFieldAccessible final : public QAccessibleWidget,
                                   public QAccessibleValueInterface,
                                   public QAccessibleEditableTextInterface {
@@ -162,9 +164,14 @@ public:
 
     QString text(QAccessible::Text which) const override
     {
+        const QString own = QAccessibleWidget::text(which);
         if (which == QAccessible::Value)
             return box()->text();
-        return QAccessibleWidget::text(which);
+        if (which == QAccessible::Name && field() && field()->isEmpty())
+            return joined(own, field()->emptyWord());
+        if (which == QAccessible::Description && field() && field()->isReadOnly())
+            return joined(own, field()->readOnlyWord());
+        return own;
     }
 
     QAccessible::State state() const override
@@ -190,7 +197,13 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
-    QVariant currentValue() const override { return box()->property("value"); }
+    // An empty field holds no number: not a number, rather than the minimum it reads as.
+    QVariant currentValue() const override
+    {
+        if (field() && field()->isEmpty())
+            return std::numeric_limits<double>::quiet_NaN();
+        return box()->property("value");
+    }
     void setCurrentValue(const QVariant &value) override
     {
         if (!box()->isReadOnly())
@@ -217,6 +230,12 @@ public:
 private:
     QAbstractSpinBox *box() const { return static_cast<QAbstractSpinBox *>(widget()); }
     NumericSpinField *field() const { return qobject_cast<NumericSpinField *>(widget()); }
+    static QString joined(const QString &own, const QString &word)
+    {
+        if (word.isEmpty())
+            return own;
+        return own.isEmpty() ? word : own + QStringLiteral(", ") + word;
+    }
 
     LineEditText m_text;
 };

@@ -3,7 +3,8 @@
 // A numeric input field with fixed decimals. Unlike QDoubleSpinBox it lets the
 // user type any number freely (a pH typed as "735" is fixed up by its owner when
 // the focus leaves), reads and writes "." whatever the locale, and pulls a value
-// into its limits only when written or when the focus leaves.
+// into its limits only when written or when the focus leaves. A screen reader
+// hears that it is read only, or empty, in the words its owner gives.
 
 #include <QAbstractSpinBox>
 
@@ -47,6 +48,13 @@ public:
 
     void setMaxLength(int length);
 
+    // What a screen reader adds to the field's name while it is empty ("empty"),
+    // and to its description while it is read only ("read only"), in the
+    // language in force.
+    void setStateWords(const QString &empty, const QString &readOnly);
+    const QString &emptyWord() const { return m_emptyWord; }
+    const QString &readOnlyWord() const { return m_readOnlyWord; }
+
     // Runs when the focus leaves, before the value is pulled into the limits.
     void setExitHandler(std::function<void()> handler) { m_exitHandler = std::move(handler); }
 
@@ -65,15 +73,21 @@ protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool isAllowedCharacter(QChar c) const;
     void refuse();
+    // Tells screen readers what changed with the text: the value, and the name when the field empties or fills.
+    void textChanged();
 
     double m_minimum = 0;
     double m_maximum = 100;
     int m_decimals = 0;
     double m_step = 1;
     bool m_wholeNumbers = false;
+    bool m_wasEmpty = true;
+    QString m_emptyWord;
+    QString m_readOnlyWord;
     std::function<void()> m_exitHandler;
 };

@@ -6,6 +6,7 @@ roles, names in both languages, states, values, actions that work, events that
 say what changed. Exits 1 with one line per failed check.
 """
 
+import math
 import os
 import subprocess
 import sys
@@ -317,9 +318,10 @@ def the_electrolytes_page(session):
     """The electrolytes page from its side-bar item: named fields that expose their value, a named unit
     choice and Clear, and the gap read as text after Analyze."""
     act(session.find("radio button", "Electrolytes"), "Press")
-    sodium = session.find("spin button", "Na (mEq/L)")
-    chloride = session.find("spin button", "Cl (mEq/L)")
-    check(session.find("spin button", "Albumin") is not None, "the albumin field is not named")
+    # Empty as the page opens, and named so.
+    sodium = session.find("spin button", "Na (mEq/L), empty")
+    chloride = session.find("spin button", "Cl (mEq/L), empty")
+    check(session.find("spin button", "Albumin, empty") is not None, "the albumin field is not named")
     # A combo box is named by its choice on this bus; its caption is its label.
     unit = session.find("combo box", "g/L")
     if unit is not None:
@@ -394,7 +396,8 @@ def preferences_take_keys():
         session.close()
 
 
-# The fields as a screen reader reads them, in a program of their own: their text.
+# The fields as a screen reader reads them, in a program of their own: their
+# text, an empty field, a locked field.
 
 def text_of(node):
     """The node's text; None when it offers none."""
@@ -450,10 +453,57 @@ def fields_read_as_text(session):
     eventually(lambda: text_of(ph) == "7.40", lambda: f"set to 7.40, the pH reads {text_of(ph)!r}")
 
 
+def empty_fields_say_so(session):
+    """After Clear: no text, a name that says so, no value; O2 % keeps its 21."""
+    session.events.clear()
+    act(session.find("push button", "Clear"), "Press")
+    emptied = {"pH, -log[H]": "7.40", "PaCO2, mmHg": "40", "PaO2, mmHg": "90", "HCO3, mEq/L": "24", "Age, Years": "40"}
+    for name in emptied:
+        field = session.find("spin button", f"{name}, empty")
+        if field is None:
+            continue
+        check(text_of(field) == "", f"the empty {name!r} reads {text_of(field)!r}")
+        check(math.isnan(field.queryValue().currentValue),
+              f"the empty {name!r} has the value {field.queryValue().currentValue}")
+    oxygen = session.find("spin button", "O2 %")
+    if oxygen is not None:
+        check(oxygen.queryValue().currentValue == 21, f"O2 % is {oxygen.queryValue().currentValue} after Clear")
+    renamed = {e.source.name for e in session.events_of("object:property-change:accessible-name", "spin button")}
+    check("pH, -log[H], empty" in renamed, f"no change of name told as the pH emptied ({sorted(renamed)})")
+    act(session.find("radio button", "Français"), "Press")
+    check(session.find("spin button", "Age, Ans, vide") is not None, "the empty age is not named so in French")
+    act(session.find("radio button", "English"), "Press")
+    # Filled again as a screen reader's editing command fills them: their names as before.
+    for name, value in emptied.items():
+        field = session.find("spin button", f"{name}, empty")
+        if field is not None and "EditableText" in pyatspi.listInterfaces(field):
+            field.queryEditableText().setTextContents(value)
+            eventually(lambda: field.name == name, lambda: f"filled, the field is named {field.name!r}")
+
+    act(session.find("radio button", "Electrolytes"), "Press")
+    sodium = session.find("spin button", "Na (mEq/L), empty")
+    if sodium is not None:
+        check(text_of(sodium) == "" and math.isnan(sodium.queryValue().currentValue),
+              f"the empty Na reads {text_of(sodium)!r}, {sodium.queryValue().currentValue}")
+
+
+def locked_fields_say_so(session):
+    """Generate locks the fields: read only, and their description says so; Analyze unlocks them."""
+    act(session.find("push button", "Generate"), "Press")
+    ph = session.find("spin button", "pH, -log[H]")
+    if ph is None:
+        return
+    eventually(lambda: "read only" in states(ph) and ph.description == "read only",
+               lambda: f"a locked field is {states(ph)}, described {ph.description!r}")
+    act(session.find("push button", "Analyze"), "Press")
+    eventually(lambda: "editable" in states(ph) and ph.description == "",
+               lambda: f"an unlocked field is {states(ph)}, described {ph.description!r}")
+
+
 def fields_as_read():
     session = Session("[frmMain]\npcABGDetails\\ActivePage=tsUserPrefs\n")
     try:
-        for step in (fields_read_as_text,):
+        for step in (fields_read_as_text, empty_fields_say_so, locked_fields_say_so):
             step(session)
     finally:
         session.close()

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 // A field beside a button that can take the focus away from it.
 struct FieldFixture {
     QWidget window;
@@ -73,8 +75,11 @@ private slots:
     void changingTheDecimalsRewritesTheValue();
     void readAsText_data();
     void readAsText();
+    void emptyFieldHasNoValue_data();
+    void emptyFieldHasNoValue();
     void editedThroughTheScreenReader_data();
     void editedThroughTheScreenReader();
+    void lockedFieldSaysSo();
 };
 
 void TestNumericSpinField::init()
@@ -378,6 +383,41 @@ void TestNumericSpinField::readAsText()
     QCOMPARE(text->cursorPosition(), caret);
 }
 
+void TestNumericSpinField::emptyFieldHasNoValue_data()
+{
+    QTest::addColumn<QString>("emptyWord");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("English") << "empty"
+                             << "pH, -log[H], empty";
+    QTest::newRow("French") << "vide"
+                            << "pH, -log[H], vide";
+}
+
+void TestNumericSpinField::emptyFieldHasNoValue()
+{
+    QFETCH(QString, emptyWord);
+    QFETCH(QString, name);
+
+    FieldFixture fixture(1, 14, 2, 0.01);
+    fixture.field->setStateWords(emptyWord, QString());
+    fixture.field->setAccessibleName(QStringLiteral("pH, -log[H]"));
+    fixture.field->setValue(7.40);
+    QAccessibleInterface *field = fixture.accessible();
+    QCOMPARE(field->text(QAccessible::Name), QString("pH, -log[H]"));
+
+    fixture.field->setText(QString());
+    QCOMPARE(field->textInterface()->characterCount(), 0);
+    QCOMPARE(field->text(QAccessible::Value), QString());
+    QCOMPARE(field->text(QAccessible::Name), name);
+    // Not the minimum it reads as: no number at all.
+    QVERIFY(std::isnan(field->valueInterface()->currentValue().toDouble()));
+
+    fixture.field->setText(QStringLiteral("7"));
+    QCOMPARE(field->text(QAccessible::Name), QString("pH, -log[H]"));
+    QCOMPARE(field->valueInterface()->currentValue().toDouble(), 7.0);
+}
+
 void TestNumericSpinField::editedThroughTheScreenReader_data()
 {
     QTest::addColumn<bool>("locked");
@@ -419,6 +459,22 @@ void TestNumericSpinField::editedThroughTheScreenReader()
     const bool taken = text != QStringLiteral("7.40");
     QCOMPARE(edited.count(), taken ? 1 : 0);
     QCOMPARE(refused.count(), taken ? 0 : 1);
+}
+
+void TestNumericSpinField::lockedFieldSaysSo()
+{
+    FieldFixture fixture(1, 14, 2, 0.01);
+    fixture.field->setStateWords(QStringLiteral("empty"), QStringLiteral("read only"));
+    fixture.field->setValue(7.40);
+    QAccessibleInterface *field = fixture.accessible();
+    QCOMPARE(field->text(QAccessible::Description), QString());
+
+    fixture.field->setReadOnly(true);
+    QCOMPARE(field->text(QAccessible::Description), QString("read only"));
+    QVERIFY(field->state().readOnly && !field->state().editable);
+    fixture.field->setReadOnly(false);
+    QCOMPARE(field->text(QAccessible::Description), QString());
+    QVERIFY(!field->state().readOnly && field->state().editable);
 }
 
 QTEST_MAIN(TestNumericSpinField)
