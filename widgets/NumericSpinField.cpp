@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 #include <cmath>
@@ -159,6 +160,15 @@ QAbstractSpinBox::StepEnabled NumericSpinField::stepEnabled() const
 {
     // Always enabled, so that a read-only field answers its buttons with a beep.
     return StepUpEnabled | StepDownEnabled;
+}
+
+void NumericSpinField::initStyleOption(QStyleOptionSpinBox *option) const
+{
+    QAbstractSpinBox::initStyleOption(option);
+    // Drawn as the style draws a read-only spin box, whose buttons do nothing:
+    // this field's still answer with a beep.
+    if (isReadOnly() && style()->styleHint(QStyle::SH_SpinControls_DisableOnBounds, nullptr, this))
+        option->stepEnabled = StepNone;
 }
 
 void NumericSpinField::keyPressEvent(QKeyEvent *event)

@@ -3,8 +3,9 @@
 // A numeric input field with fixed decimals. Unlike QDoubleSpinBox it lets the
 // user type any number freely (a pH typed as "735" is fixed up by its owner when
 // the focus leaves), reads and writes "." whatever the locale, and pulls a value
-// into its limits only when written or when the focus leaves. A screen reader
-// hears that it is read only, or empty, in the words its owner gives.
+// into its limits only when written or when the focus leaves. A read-only field
+// is drawn as the style draws a read-only spin box; a screen reader hears that
+// it is read only, or empty, in the words its owner gives.
 
 #include <QAbstractSpinBox>
 
@@ -71,6 +72,7 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void initStyleOption(QStyleOptionSpinBox *option) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -1,5 +1,7 @@
+#include "tests/support/Palettes.h"
 #include "widgets/AccessibleInterfaces.h"
 #include "widgets/NumericSpinField.h"
+#include "widgets/ReadableStyle.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -7,6 +9,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -55,7 +60,12 @@ class TestNumericSpinField : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installAccessibleInterfaces(); }
+    // As the program runs: our accessible interfaces, the readable style.
+    void initTestCase()
+    {
+        installAccessibleInterfaces();
+        useReadableStyle();
+    }
     void init();
     void writtenValues_data();
     void writtenValues();
@@ -80,6 +90,8 @@ private slots:
     void editedThroughTheScreenReader_data();
     void editedThroughTheScreenReader();
     void lockedFieldSaysSo();
+    void lockedFieldIsDrawnReadOnly_data();
+    void lockedFieldIsDrawnReadOnly();
 };
 
 void TestNumericSpinField::init()
@@ -475,6 +487,58 @@ void TestNumericSpinField::lockedFieldSaysSo()
     fixture.field->setReadOnly(false);
     QCOMPARE(field->text(QAccessible::Description), QString());
     QVERIFY(!field->state().readOnly && field->state().editable);
+}
+
+void TestNumericSpinField::lockedFieldIsDrawnReadOnly_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void TestNumericSpinField::lockedFieldIsDrawnReadOnly()
+{
+    QFETCH(bool, dark);
+
+    // Beside it, the style's own read-only spin box.
+    QWidget window;
+    if (dark)
+        window.setPalette(darkPalette());
+    auto *field = new NumericSpinField(&window);
+    auto *own = new QSpinBox(&window);
+    own->setReadOnly(true);
+    // Both away from the pointer, which lights what it rests on.
+    field->move(40, 40);
+    own->move(40, 80);
+    for (QAbstractSpinBox *box : std::initializer_list<QAbstractSpinBox *>{field, own})
+        box->setFixedSize(64, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    field->clearFocus(); // drawn alike, neither with a focus frame
+    const auto buttons = [](QAbstractSpinBox *box) {
+        QStyleOptionSpinBox option;
+        option.initFrom(box);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+        option.buttonSymbols = box->buttonSymbols();
+        const QRect up = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, box);
+        const QRect down = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, box);
+        return box->grab().toImage().copy(up.united(down));
+    };
+
+    const QImage editable = buttons(field);
+    field->setReadOnly(true);
+    const QImage locked = buttons(field);
+    QVERIFY2(locked != editable, "a locked field looks as an editable one");
+    QVERIFY2(locked == buttons(own), "a locked field is not drawn as the style's read-only spin box");
+
+    // Its buttons still answer, with a beep.
+    QSignalSpy refused(field, &NumericSpinField::refused);
+    QStyleOptionSpinBox option;
+    option.initFrom(field);
+    option.subControls = QStyle::SC_SpinBoxUp;
+    const QRect up = field->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, field);
+    QTest::mouseClick(field, Qt::LeftButton, {}, up.center());
+    QCOMPARE(refused.count(), 1);
 }
 
 QTEST_MAIN(TestNumericSpinField)
