@@ -191,7 +191,8 @@ void AbgInputPanel::nameFields()
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const QString label = m_rowLabels[i]->text();
         const QString unit = m_unitLabels[i]->text();
-        m_fields[i]->setAccessibleName(label.endsWith(unit) ? label : label + QStringLiteral(", ") + unit);
+        nameNumericField(m_fields[i], label.endsWith(unit) ? label : label + QStringLiteral(", ") + unit,
+                         m_context.session);
     }
     // A result field by its heading, without the colon that ends it.
     const auto heading = [](const QLabel *label) {

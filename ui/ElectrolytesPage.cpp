@@ -60,9 +60,11 @@ ElectrolytesPage::ElectrolytesPage(PageContext &context, QWidget *parent)
         field->setText(QString());
         field->setFixedWidth(80);
         connect(field, &NumericSpinField::edited, this, &ElectrolytesPage::electrolytesEdited);
+        // Not the field's label for screen readers: they would read it beside the
+        // field's own name, which says more (whether it is empty), as the blood
+        // gas's fields are named.
         auto *caption = new QLabel(this);
         caption->setObjectName(QString::fromLatin1(row.name).replace(0, 3, QStringLiteral("lbl")));
-        caption->setBuddy(field);
         grid->addWidget(caption, int(i), 0);
         grid->addWidget(field, int(i), 1);
         m_captions[i] = caption;
@@ -161,7 +163,7 @@ void ElectrolytesPage::retranslate()
     for (std::size_t i = 0; i < kFieldRows.size(); ++i) {
         const QString caption = session().text(kFieldRows[i].caption);
         m_captions[i]->setText(caption);
-        m_fields[i]->setAccessibleName(caption);
+        nameNumericField(m_fields[i], caption, session());
     }
     m_albuminUnitCaption->setText(session().text(halvex::OwnText::AlbuminUnitName));
     m_albuminUnit->setAccessibleName(session().text(halvex::OwnText::AlbuminUnitName));

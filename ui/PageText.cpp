@@ -1,7 +1,9 @@
 #include "ui/PageText.h"
 
 #include "language/Language.h"
+#include "ui/WindowSession.h"
 #include "widgets/Contrast.h"
+#include "widgets/NumericSpinField.h"
 
 #include <QLabel>
 #include <QTextEdit>
@@ -35,6 +37,14 @@ QTextEdit *readOnlyDocument(const QString &name, QWidget *parent)
     document->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     document->setFocusPolicy(Qt::StrongFocus);
     return document;
+}
+
+void nameNumericField(NumericSpinField *field, const QString &name, const WindowSession &session)
+{
+    field->setStateWords(session.text(halvex::OwnText::FieldEmpty), session.text(halvex::OwnText::FieldReadOnly));
+    // Qt tells screen readers of every name set, even the one they have.
+    if (field->accessibleName() != name)
+        field->setAccessibleName(name);
 }
 
 QString englishText(halvex::OwnText text)

@@ -7,9 +7,11 @@
 #include <QColor>
 #include <QString>
 
+class NumericSpinField;
 class QLabel;
 class QTextEdit;
 class QWidget;
+class WindowSession;
 
 // A page title: bold and underlined.
 QLabel *pageTitle(const QString &name, const QString &text, QWidget *parent);
@@ -19,5 +21,8 @@ void setTextColour(QWidget *widget, const QColor &colour);
 // A text a reader moves through but cannot change: read-only text to a screen
 // reader (not a label), reached by Tab, selectable by keyboard and mouse.
 QTextEdit *readOnlyDocument(const QString &name, QWidget *parent);
+// Names a numeric field for screen readers, with the words for its states
+// (empty, read only), in the session's language.
+void nameNumericField(NumericSpinField *field, const QString &name, const WindowSession &session);
 // One of our own texts in English, as the design's hints beside it stand whatever the language.
 QString englishText(halvex::OwnText text);

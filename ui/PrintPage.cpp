@@ -75,7 +75,7 @@ void PrintPage::retranslate()
         writeCaptionSet(*this, *french);
     m_explain->setText(session().text(halvex::OwnText::ExplainAnswers));
     m_explain->adjustSize(); // placed by hand: as wide as its caption in each language
-    m_count->setAccessibleName(session().text(halvex::OwnText::PrintCount));
+    nameNumericField(m_count, session().text(halvex::OwnText::PrintCount), session());
     m_print->setAccessibleName(session().text(halvex::OwnText::PrintButton));
     m_print->setAccessibleDescription(session().text(halvex::OwnText::PrintDescription));
 }

@@ -5,6 +5,7 @@
 #include "widgets/ClickableLabel.h"
 #include "widgets/CylinderGauge.h"
 #include "widgets/LabelTableAccessible.h"
+#include "widgets/LineEditText.h"
 #include "widgets/NumericSpinField.h"
 #include "widgets/SideBarGroup.h"
 #include "widgets/SideBarItem.h"
@@ -12,7 +13,11 @@
 #include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QToolButton>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -131,31 +136,49 @@ public:
     }
 };
 
-// Our spin boxes: their value, limits and step as numbers, their text as the
-// value's text, and a locked field read only.
-class SpinFieldAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+// Our spin boxes, as Qt's own: their value, limits and step as numbers, and
+// their text to read, move through and edit as the line edit inside holds it
+// (the line edit sends its text and caret events with the box as their
+// source). Besides: a locked field read only, an empty one named so, with no
+// value.
+class SpinFieldAccessible final : public QAccessibleWidget,
+                                  public QAccessibleValueInterface,
+                                  public QAccessibleEditableTextInterface {
 public:
-    explicit SpinFieldAccessible(QAbstractSpinBox *box) : QAccessibleWidget(box, QAccessible::SpinBox) {}
+    explicit SpinFieldAccessible(QAbstractSpinBox *box)
+        : QAccessibleWidget(box, QAccessible::SpinBox)
+        , m_text(box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
+    {
+    }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface *>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(&m_text);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text which) const override
     {
+        const QString own = QAccessibleWidget::text(which);
         if (which == QAccessible::Value)
             return box()->text();
-        return QAccessibleWidget::text(which);
+        if (which == QAccessible::Name && field() && field()->isEmpty())
+            return joined(own, field()->emptyWord());
+        if (which == QAccessible::Description && field() && field()->isReadOnly())
+            return joined(own, field()->readOnlyWord());
+        return own;
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = box()->isReadOnly();
-        state.editable = !box()->isReadOnly() && qobject_cast<NumericSpinField *>(box());
+        state.editable = !box()->isReadOnly() && field();
         return state;
     }
 
@@ -174,7 +197,13 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
-    QVariant currentValue() const override { return box()->property("value"); }
+    // An empty field holds no number: not a number, rather than the minimum it reads as.
+    QVariant currentValue() const override
+    {
+        if (field() && field()->isEmpty())
+            return std::numeric_limits<double>::quiet_NaN();
+        return box()->property("value");
+    }
     void setCurrentValue(const QVariant &value) override
     {
         if (!box()->isReadOnly())
@@ -184,8 +213,31 @@ public:
     QVariant minimumValue() const override { return box()->property("minimum"); }
     QVariant minimumStepSize() const override { return box()->property("stepSize"); }
 
+    // Edited as typed: not a locked field, nor a box whose text is not typed
+    // into, and only a text that can form a number.
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        if (NumericSpinField *typed = field()) {
+            const QString current = typed->text();
+            startOffset = std::clamp(startOffset, 0, int(current.size()));
+            endOffset = std::clamp(endOffset, startOffset, int(current.size()));
+            typed->typeText(QString(current).replace(startOffset, endOffset - startOffset, text));
+        }
+    }
+
 private:
     QAbstractSpinBox *box() const { return static_cast<QAbstractSpinBox *>(widget()); }
+    NumericSpinField *field() const { return qobject_cast<NumericSpinField *>(widget()); }
+    static QString joined(const QString &own, const QString &word)
+    {
+        if (word.isEmpty())
+            return own;
+        return own.isEmpty() ? word : own + QStringLiteral(", ") + word;
+    }
+
+    LineEditText m_text;
 };
 
 // A side-bar item: a radio button checked while it is the one chosen, or a link.

@@ -3,6 +3,7 @@
 #include "numbers/NumberText.h"
 #include "widgets/AccessibleInterfaces.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,10 +12,22 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Tells screen readers, when one listens, that what they read of the field changed.
+void tell(NumericSpinField *field, QAccessible::Event what)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(field, what);
+    QAccessible::updateAccessibility(&changed);
+}
+
+} // namespace
+
 NumericSpinField::NumericSpinField(QWidget *parent) : QAbstractSpinBox(parent)
 {
-    // Every change of the value, typed or written, is told to screen readers.
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] { announceValueChange(this, value()); });
+    connect(lineEdit(), &QLineEdit::textChanged, this, &NumericSpinField::textChanged);
     connect(lineEdit(), &QLineEdit::textEdited, this, &NumericSpinField::edited);
 }
 
@@ -38,6 +51,41 @@ void NumericSpinField::setText(const QString &text)
 {
     lineEdit()->setText(text);
     emit edited();
+}
+
+bool NumericSpinField::typeText(QString text)
+{
+    int position = 0;
+    if (isReadOnly() || text.size() > lineEdit()->maxLength() || validate(text, position) != QValidator::Acceptable) {
+        refuse();
+        return false;
+    }
+    setText(text);
+    return true;
+}
+
+void NumericSpinField::setStateWords(const QString &empty, const QString &readOnly)
+{
+    const bool renamed = isEmpty() && empty != m_emptyWord;
+    const bool redescribed = isReadOnly() && readOnly != m_readOnlyWord;
+    m_emptyWord = empty;
+    m_readOnlyWord = readOnly;
+    if (renamed)
+        tell(this, QAccessible::NameChanged);
+    if (redescribed)
+        tell(this, QAccessible::DescriptionChanged);
+}
+
+void NumericSpinField::textChanged()
+{
+    // Every change of the value, typed or written, is told to screen readers;
+    // an empty field has no value to tell, but a name that says so.
+    if (isEmpty() != m_wasEmpty) {
+        m_wasEmpty = isEmpty();
+        tell(this, QAccessible::NameChanged);
+    }
+    if (!isEmpty())
+        announceValueChange(this, value());
 }
 
 void NumericSpinField::setRange(double minimum, double maximum)
@@ -129,6 +177,15 @@ QAbstractSpinBox::StepEnabled NumericSpinField::stepEnabled() const
     return StepUpEnabled | StepDownEnabled;
 }
 
+void NumericSpinField::initStyleOption(QStyleOptionSpinBox *option) const
+{
+    QAbstractSpinBox::initStyleOption(option);
+    // Drawn as the style draws a read-only spin box, whose buttons do nothing:
+    // this field's still answer with a beep.
+    if (isReadOnly() && style()->styleHint(QStyle::SH_SpinControls_DisableOnBounds, nullptr, this))
+        option->stepEnabled = StepNone;
+}
+
 void NumericSpinField::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -189,4 +246,12 @@ void NumericSpinField::focusOutEvent(QFocusEvent *event)
         emit edited(); // what the user left is what the field now shows
     }
     QAbstractSpinBox::focusOutEvent(event);
+}
+
+void NumericSpinField::changeEvent(QEvent *event)
+{
+    // Locked or unlocked: its description says so.
+    if (event->type() == QEvent::ReadOnlyChange)
+        tell(this, QAccessible::DescriptionChanged);
+    QAbstractSpinBox::changeEvent(event);
 }

@@ -3,7 +3,9 @@
 // A numeric input field with fixed decimals. Unlike QDoubleSpinBox it lets the
 // user type any number freely (a pH typed as "735" is fixed up by its owner when
 // the focus leaves), reads and writes "." whatever the locale, and pulls a value
-// into its limits only when written or when the focus leaves.
+// into its limits only when written or when the focus leaves. A read-only field
+// is drawn as the style draws a read-only spin box; a screen reader hears that
+// it is read only, or empty, in the words its owner gives.
 
 #include <QAbstractSpinBox>
 
@@ -27,6 +29,10 @@ public:
     bool isEmpty() const;
     // Puts a text into the field as if typed, without pulling it into the limits.
     void setText(const QString &text);
+    // Puts a text into the field as typing would: refused with a beep when the
+    // field is read only or the text cannot form a number. What a screen
+    // reader's editing commands do.
+    bool typeText(QString text);
 
     double minimum() const { return m_minimum; }
     double maximum() const { return m_maximum; }
@@ -47,6 +53,12 @@ public:
     // Wide enough for as many digits as the field takes, beside the buttons and
     // inside the frame that its style draws, however wide these are.
     QSize minimumSizeHint() const override;
+    // What a screen reader adds to the field's name while it is empty ("empty"),
+    // and to its description while it is read only ("read only"), in the
+    // language in force.
+    void setStateWords(const QString &empty, const QString &readOnly);
+    const QString &emptyWord() const { return m_emptyWord; }
+    const QString &readOnlyWord() const { return m_readOnlyWord; }
 
     // Runs when the focus leaves, before the value is pulled into the limits.
     void setExitHandler(std::function<void()> handler) { m_exitHandler = std::move(handler); }
@@ -64,12 +76,16 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void initStyleOption(QStyleOptionSpinBox *option) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool isAllowedCharacter(QChar c) const;
     void refuse();
+    // Tells screen readers what changed with the text: the value, and the name when the field empties or fills.
+    void textChanged();
 
     double m_minimum = 0;
     double m_maximum = 100;
@@ -77,5 +93,8 @@ private:
     double m_step = 1;
     bool m_wholeNumbers = false;
     int m_maxLength = 0;
+    bool m_wasEmpty = true;
+    QString m_emptyWord;
+    QString m_readOnlyWord;
     std::function<void()> m_exitHandler;
 };

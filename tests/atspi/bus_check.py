@@ -7,6 +7,7 @@ say what changed. Exits 1 with one line per failed check.
 """
 
 import ctypes
+import math
 import os
 import re
 import struct
@@ -65,16 +66,6 @@ def pump(seconds):
         while context.iteration(False):
             pass
         time.sleep(0.01)
-
-
-def contrast(first, second):
-    """The contrast of two colours as WCAG 2.1 measures it."""
-    def luminance(colour):
-        linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in (v / 255 for v in colour)]
-        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
-
-    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
-    return (lighter + 0.05) / (darker + 0.05)
 
 
 def text_colour(node, offset):
@@ -477,9 +468,10 @@ def the_electrolytes_page(session):
     """The electrolytes page from its side-bar item: named fields that expose their value, a named unit
     choice and Clear, and the gap read as text after Analyze."""
     act(session.find("radio button", "Electrolytes"), "Press")
-    sodium = session.find("spin button", "Na (mEq/L)")
-    chloride = session.find("spin button", "Cl (mEq/L)")
-    check(session.find("spin button", "Albumin") is not None, "the albumin field is not named")
+    # Empty as the page opens, and named so.
+    sodium = session.find("spin button", "Na (mEq/L), empty")
+    chloride = session.find("spin button", "Cl (mEq/L), empty")
+    check(session.find("spin button", "Albumin, empty") is not None, "the albumin field is not named")
     # A combo box is named by its choice on this bus; its caption is its label.
     unit = session.find("combo box", "g/L")
     if unit is not None:
@@ -885,6 +877,119 @@ def read_texts_show_their_focus():
         session.close()
 
 
+# The fields as a screen reader reads them, in a program of their own: their
+# text, an empty field, a locked field.
+
+def text_of(node):
+    """The node's text; None when it offers none."""
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, text.characterCount)
+
+
+def type_into(field, keys):
+    """Keys as a user presses them into the field, its text first emptied."""
+    key(0xFF57, field)  # End
+    for _ in range(6):  # as many characters as a field holds
+        key(0xFF08, field)  # BackSpace
+    for typed in keys:
+        key(ord(typed), field)
+
+
+def fields_read_as_text(session):
+    """The fields and the decimal places (the page shown as the program opens)
+    offer their text as Qt's own spin boxes do: typed "7" reads "7", and the
+    caret's moves are told."""
+    for name in ("pH, -log[H]", "O2 %", "Decimals of pH"):
+        field = session.find("spin button", name)
+        if field is not None:
+            offered = set(pyatspi.listInterfaces(field))
+            check({"Text", "EditableText", "Value"} <= offered, f"{name!r} offers only {sorted(offered)}")
+    decimals = session.find("spin button", "Decimals of pH")
+    if decimals is not None:
+        check(text_of(decimals) == "2", f"the pH decimals read {text_of(decimals)!r}")
+    ph = session.find("spin button", "pH, -log[H]")
+    if ph is None or not check("Text" in pyatspi.listInterfaces(ph), "the pH offers no text"):
+        return
+    moves = []
+    listener = lambda event: moves.append(event)
+    pyatspi.Registry.registerEventListener(listener, "object:text-caret-moved")
+    try:
+        type_into(ph, "7")
+        eventually(lambda: text_of(ph) == "7", lambda: f"typed 7, the pH reads {text_of(ph)!r}")
+        check(ph.queryValue().currentValue == 7, f"typed 7, the pH's value is {ph.queryValue().currentValue}")
+        for keysym, offset, what in ((0xFF51, 0, "Left"), (0xFF53, 1, "Right"), (0xFF50, 0, "Home")):
+            moves.clear()
+            key(keysym, ph)
+            eventually(lambda: ph.queryText().caretOffset == offset,
+                       lambda: f"{what}: the caret stands at {ph.queryText().caretOffset}, not {offset}")
+            eventually(lambda: any(e.source == ph and e.detail1 == offset for e in moves),
+                       lambda: f"{what}: no caret move told from the pH ({[(e.source.name, e.detail1) for e in moves]})")
+    finally:
+        pyatspi.Registry.deregisterEventListener(listener, "object:text-caret-moved")
+    # Set as a screen reader's editing command sets it, back to the value it had.
+    ph.queryEditableText().setTextContents("7.40")
+    eventually(lambda: text_of(ph) == "7.40", lambda: f"set to 7.40, the pH reads {text_of(ph)!r}")
+
+
+def empty_fields_say_so(session):
+    """After Clear: no text, a name that says so, no value; O2 % keeps its 21."""
+    session.events.clear()
+    act(session.find("push button", "Clear"), "Press")
+    emptied = {"pH, -log[H]": "7.40", "PaCO2, mmHg": "40", "PaO2, mmHg": "90", "HCO3, mEq/L": "24", "Age, Years": "40"}
+    for name in emptied:
+        field = session.find("spin button", f"{name}, empty")
+        if field is None:
+            continue
+        check(text_of(field) == "", f"the empty {name!r} reads {text_of(field)!r}")
+        check(math.isnan(field.queryValue().currentValue),
+              f"the empty {name!r} has the value {field.queryValue().currentValue}")
+    oxygen = session.find("spin button", "O2 %")
+    if oxygen is not None:
+        check(oxygen.queryValue().currentValue == 21, f"O2 % is {oxygen.queryValue().currentValue} after Clear")
+    renamed = {e.source.name for e in session.events_of("object:property-change:accessible-name", "spin button")}
+    check("pH, -log[H], empty" in renamed, f"no change of name told as the pH emptied ({sorted(renamed)})")
+    act(session.find("radio button", "Français"), "Press")
+    check(session.find("spin button", "Age, Ans, vide") is not None, "the empty age is not named so in French")
+    act(session.find("radio button", "English"), "Press")
+    # Filled again as a screen reader's editing command fills them: their names as before.
+    for name, value in emptied.items():
+        field = session.find("spin button", f"{name}, empty")
+        if field is not None and "EditableText" in pyatspi.listInterfaces(field):
+            field.queryEditableText().setTextContents(value)
+            eventually(lambda: field.name == name, lambda: f"filled, the field is named {field.name!r}")
+
+    act(session.find("radio button", "Electrolytes"), "Press")
+    sodium = session.find("spin button", "Na (mEq/L), empty")
+    if sodium is not None:
+        check(text_of(sodium) == "" and math.isnan(sodium.queryValue().currentValue),
+              f"the empty Na reads {text_of(sodium)!r}, {sodium.queryValue().currentValue}")
+
+
+def locked_fields_say_so(session):
+    """Generate locks the fields: read only, and their description says so; Analyze unlocks them."""
+    act(session.find("push button", "Generate"), "Press")
+    ph = session.find("spin button", "pH, -log[H]")
+    if ph is None:
+        return
+    eventually(lambda: "read only" in states(ph) and ph.description == "read only",
+               lambda: f"a locked field is {states(ph)}, described {ph.description!r}")
+    act(session.find("push button", "Analyze"), "Press")
+    eventually(lambda: "editable" in states(ph) and ph.description == "",
+               lambda: f"an unlocked field is {states(ph)}, described {ph.description!r}")
+
+
+def fields_as_read():
+    session = Session("[frmMain]\npcABGDetails\\ActivePage=tsUserPrefs\n")
+    try:
+        for step in (fields_read_as_text, empty_fields_say_so, locked_fields_say_so):
+            step(session)
+    finally:
+        session.close()
+
+
 def main():
     session = Session()
     try:
@@ -897,7 +1002,7 @@ def main():
         session.close()
     for step in (preferences_take_keys, preferences_in_the_side_bar, the_first_start_checks_the_page_shown,
                  electrolytes_in_the_order_seen, lists_focus_their_current_row, read_texts_show_their_focus,
-                 the_help_reads_on_a_dark_desktop):
+                 the_help_reads_on_a_dark_desktop, fields_as_read):
         step()
     for failure in failures:
         print("FAIL:", failure)

@@ -37,6 +37,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 QAccessibleInterface *accessible(QObject *object)
@@ -68,6 +70,8 @@ private slots:
     void namesFollowTheLanguage_data();
     void namesFollowTheLanguage();
     void fieldsExposeTheirValue();
+    void fieldsSayTheirState_data();
+    void fieldsSayTheirState();
     void valueChangesAreAnnounced();
     void gaugeIsAProgressBar();
     void statisticsReadNameAndPercentage();
@@ -205,6 +209,50 @@ void TestAccessibility::fieldsExposeTheirValue()
     paco2->setCurrentValue(6.1);
     QCOMPARE(m_fixture.panel()->edtPaCO2()->text(), QString("6.1"));
     QCOMPARE(accessible(m_fixture.panel()->edtPh())->valueInterface()->currentValue().toDouble(), 7.40);
+}
+
+void TestAccessibility::fieldsSayTheirState_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("empty");
+    QTest::addColumn<QString>("readOnly");
+
+    QTest::newRow("English") << "alBarEnglish"
+                             << "empty"
+                             << "read only";
+    QTest::newRow("French") << "alBarFrench"
+                            << "vide"
+                            << "lecture seule";
+}
+
+void TestAccessibility::fieldsSayTheirState()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, empty);
+    QFETCH(QString, readOnly);
+
+    trigger(language.toLatin1().constData());
+    // Cleared: the fields Clear empties say so and hold no number; O2 % holds its 21.
+    QTest::mouseClick(m_fixture.panel()->btnClear(), Qt::LeftButton);
+    for (NumericSpinField *field : m_fixture.panel()->inputFields()) {
+        const bool emptied = field != m_fixture.panel()->edtFIO2();
+        QAccessibleInterface *read = accessible(field);
+        QVERIFY2(nameOf(field).endsWith(QStringLiteral(", ") + empty) == emptied, qPrintable(nameOf(field)));
+        QCOMPARE(read->textInterface()->characterCount() == 0, emptied);
+        QCOMPARE(std::isnan(read->valueInterface()->currentValue().toDouble()), emptied);
+    }
+    QCOMPARE(nameOf(m_fixture.panel()->edtPh()), QStringLiteral("pH, -log[H], ") + empty);
+
+    // Locked by Generate: read only, and said so; unlocked by Analyze.
+    m_fixture.generate();
+    for (NumericSpinField *field : m_fixture.panel()->inputFields()) {
+        QCOMPARE(accessible(field)->text(QAccessible::Description), readOnly);
+        QVERIFY(accessible(field)->state().readOnly);
+        QVERIFY2(!nameOf(field).endsWith(empty), qPrintable(nameOf(field)));
+    }
+    m_fixture.analyze();
+    for (NumericSpinField *field : m_fixture.panel()->inputFields())
+        QCOMPARE(accessible(field)->text(QAccessible::Description), QString());
 }
 
 void TestAccessibility::valueChangesAreAnnounced()

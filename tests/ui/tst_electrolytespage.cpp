@@ -8,12 +8,15 @@
 #include "widgets/NumericSpinField.h"
 #include "widgets/SideBarItem.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextEdit>
+
+#include <cmath>
 
 class TestElectrolytesPage : public QObject {
     Q_OBJECT
@@ -51,6 +54,7 @@ private:
             fields[std::size_t(i)]->setText(values[i]);
     }
     QString reading() const { return m_fixture.child<QTextEdit>("txtAnionGap")->toPlainText(); }
+    static QAccessibleInterface *accessible(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
 
     WindowFixture m_fixture;
 };
@@ -133,6 +137,10 @@ void TestElectrolytesPage::clearEmptiesTheFields()
     QTest::mouseClick(m_fixture.child<QPushButton>("btnClearElectrolytes"), Qt::LeftButton);
     QVERIFY(field("edtSodium")->isEmpty() && field("edtChloride")->isEmpty());
     QVERIFY(!m_fixture.window->session().electrolytes().any());
+    // Read as empty, not as the 0 they would read as.
+    QAccessibleInterface *sodium = accessible(field("edtSodium"));
+    QCOMPARE(sodium->text(QAccessible::Name), QString("Na (mEq/L), empty"));
+    QVERIFY(std::isnan(sodium->valueInterface()->currentValue().toDouble()));
 }
 
 void TestElectrolytesPage::teacherModeGeneratesElectrolytes()

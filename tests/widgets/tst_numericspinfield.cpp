@@ -1,13 +1,22 @@
+#include "tests/support/Palettes.h"
+#include "widgets/AccessibleInterfaces.h"
 #include "widgets/NumericSpinField.h"
+#include "widgets/ReadableStyle.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 // A field beside a button that can take the focus away from it.
 struct FieldFixture {
@@ -43,12 +52,20 @@ struct FieldFixture {
     }
 
     void leave() { other->setFocus(); }
+
+    QAccessibleInterface *accessible() const { return QAccessible::queryAccessibleInterface(field); }
 };
 
 class TestNumericSpinField : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program runs: our accessible interfaces, the readable style.
+    void initTestCase()
+    {
+        installAccessibleInterfaces();
+        useReadableStyle();
+    }
     void init();
     void writtenValues_data();
     void writtenValues();
@@ -66,6 +83,15 @@ private slots:
     void stepping();
     void readOnlyDoesNotStep();
     void changingTheDecimalsRewritesTheValue();
+    void readAsText_data();
+    void readAsText();
+    void emptyFieldHasNoValue_data();
+    void emptyFieldHasNoValue();
+    void editedThroughTheScreenReader_data();
+    void editedThroughTheScreenReader();
+    void lockedFieldSaysSo();
+    void lockedFieldIsDrawnReadOnly_data();
+    void lockedFieldIsDrawnReadOnly();
 };
 
 void TestNumericSpinField::init()
@@ -333,6 +359,186 @@ void TestNumericSpinField::changingTheDecimalsRewritesTheValue()
     QCOMPARE(field.text(), QString("7.360"));
     field.setDecimals(1);
     QCOMPARE(field.text(), QString("7.4"));
+}
+
+void TestNumericSpinField::readAsText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("keys"); // pressed after typing
+    QTest::addColumn<int>("caret");
+
+    QTest::newRow("a digit") << "7" << QList<int>{} << 1;
+    QTest::newRow("left") << "7.5" << QList<int>{Qt::Key_Left} << 2;
+    QTest::newRow("home") << "7.5" << QList<int>{Qt::Key_Home} << 0;
+    QTest::newRow("home, then right") << "135" << QList<int>{Qt::Key_Home, Qt::Key_Right} << 1;
+}
+
+void TestNumericSpinField::readAsText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, caret);
+
+    FieldFixture fixture(1, 14, 2, 0.01);
+    fixture.field->setValue(7.40);
+    QVERIFY(fixture.focusField());
+    fixture.type(typed);
+    for (const int key : keys)
+        QTest::keyClick(fixture.field, Qt::Key(key));
+
+    // Its text as typed, not its value's ("7", not "7.00"), and the caret where the keys left it.
+    QAccessibleInterface *field = fixture.accessible();
+    QAccessibleTextInterface *text = field->textInterface();
+    QVERIFY(text && field->editableTextInterface() && field->valueInterface());
+    QCOMPARE(text->text(0, text->characterCount()), typed);
+    QCOMPARE(field->text(QAccessible::Value), typed);
+    QCOMPARE(text->cursorPosition(), caret);
+}
+
+void TestNumericSpinField::emptyFieldHasNoValue_data()
+{
+    QTest::addColumn<QString>("emptyWord");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("English") << "empty"
+                             << "pH, -log[H], empty";
+    QTest::newRow("French") << "vide"
+                            << "pH, -log[H], vide";
+}
+
+void TestNumericSpinField::emptyFieldHasNoValue()
+{
+    QFETCH(QString, emptyWord);
+    QFETCH(QString, name);
+
+    FieldFixture fixture(1, 14, 2, 0.01);
+    fixture.field->setStateWords(emptyWord, QString());
+    fixture.field->setAccessibleName(QStringLiteral("pH, -log[H]"));
+    fixture.field->setValue(7.40);
+    QAccessibleInterface *field = fixture.accessible();
+    QCOMPARE(field->text(QAccessible::Name), QString("pH, -log[H]"));
+
+    fixture.field->setText(QString());
+    QCOMPARE(field->textInterface()->characterCount(), 0);
+    QCOMPARE(field->text(QAccessible::Value), QString());
+    QCOMPARE(field->text(QAccessible::Name), name);
+    // Not the minimum it reads as: no number at all.
+    QVERIFY(std::isnan(field->valueInterface()->currentValue().toDouble()));
+
+    fixture.field->setText(QStringLiteral("7"));
+    QCOMPARE(field->text(QAccessible::Name), QString("pH, -log[H]"));
+    QCOMPARE(field->valueInterface()->currentValue().toDouble(), 7.0);
+}
+
+void TestNumericSpinField::editedThroughTheScreenReader_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("insert a digit") << false << 1 << 1 << "5"
+                                    << "75.40";
+    QTest::newRow("delete the point") << false << 1 << 2 << ""
+                                      << "740";
+    QTest::newRow("replace the whole text") << false << 0 << 4 << "7.31"
+                                            << "7.31";
+    QTest::newRow("a letter is refused") << false << 0 << 0 << "a"
+                                         << "7.40";
+    QTest::newRow("a second point is refused") << false << 4 << 4 << "."
+                                               << "7.40";
+    QTest::newRow("a locked field is not edited") << true << 0 << 4 << "7.31"
+                                                  << "7.40";
+}
+
+void TestNumericSpinField::editedThroughTheScreenReader()
+{
+    QFETCH(bool, locked);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, inserted);
+    QFETCH(QString, text);
+
+    FieldFixture fixture(1, 14, 2, 0.01);
+    fixture.field->setValue(7.40);
+    fixture.field->setReadOnly(locked);
+    QSignalSpy edited(fixture.field, &NumericSpinField::edited);
+    QSignalSpy refused(fixture.field, &NumericSpinField::refused);
+    fixture.accessible()->editableTextInterface()->replaceText(start, end, inserted);
+    QCOMPARE(fixture.field->text(), text);
+    // As typing is: the owner hears of an edit, and a refusal beeps.
+    const bool taken = text != QStringLiteral("7.40");
+    QCOMPARE(edited.count(), taken ? 1 : 0);
+    QCOMPARE(refused.count(), taken ? 0 : 1);
+}
+
+void TestNumericSpinField::lockedFieldSaysSo()
+{
+    FieldFixture fixture(1, 14, 2, 0.01);
+    fixture.field->setStateWords(QStringLiteral("empty"), QStringLiteral("read only"));
+    fixture.field->setValue(7.40);
+    QAccessibleInterface *field = fixture.accessible();
+    QCOMPARE(field->text(QAccessible::Description), QString());
+
+    fixture.field->setReadOnly(true);
+    QCOMPARE(field->text(QAccessible::Description), QString("read only"));
+    QVERIFY(field->state().readOnly && !field->state().editable);
+    fixture.field->setReadOnly(false);
+    QCOMPARE(field->text(QAccessible::Description), QString());
+    QVERIFY(!field->state().readOnly && field->state().editable);
+}
+
+void TestNumericSpinField::lockedFieldIsDrawnReadOnly_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void TestNumericSpinField::lockedFieldIsDrawnReadOnly()
+{
+    QFETCH(bool, dark);
+
+    // Beside it, the style's own read-only spin box.
+    QWidget window;
+    if (dark)
+        window.setPalette(darkPalette());
+    auto *field = new NumericSpinField(&window);
+    auto *own = new QSpinBox(&window);
+    own->setReadOnly(true);
+    // Both away from the pointer, which lights what it rests on.
+    field->move(40, 40);
+    own->move(40, 80);
+    for (QAbstractSpinBox *box : std::initializer_list<QAbstractSpinBox *>{field, own})
+        box->setFixedSize(64, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    field->clearFocus(); // drawn alike, neither with a focus frame
+    const auto buttons = [](QAbstractSpinBox *box) {
+        QStyleOptionSpinBox option;
+        option.initFrom(box);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+        option.buttonSymbols = box->buttonSymbols();
+        const QRect up = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, box);
+        const QRect down = box->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, box);
+        return box->grab().toImage().copy(up.united(down));
+    };
+
+    const QImage editable = buttons(field);
+    field->setReadOnly(true);
+    const QImage locked = buttons(field);
+    QVERIFY2(locked != editable, "a locked field looks as an editable one");
+    QVERIFY2(locked == buttons(own), "a locked field is not drawn as the style's read-only spin box");
+
+    // Its buttons still answer, with a beep.
+    QSignalSpy refused(field, &NumericSpinField::refused);
+    QStyleOptionSpinBox option;
+    option.initFrom(field);
+    option.subControls = QStyle::SC_SpinBoxUp;
+    const QRect up = field->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, field);
+    QTest::mouseClick(field, Qt::LeftButton, {}, up.center());
+    QCOMPARE(refused.count(), 1);
 }
 
 QTEST_MAIN(TestNumericSpinField)
