@@ -75,7 +75,7 @@ enum class OwnText {
     NewCase,     // news for a screen reader from here; %1 the values as the fields show them
     CaseLoaded,  // %1 the values as the fields show them
     PreviewPage, // %1 the page shown, %2 the pages
-    FieldEmpty, // a numeric field's states, as a screen reader hears them after its name or in its description
+    FieldEmpty,  // a numeric field's states, as a screen reader hears them after its name or in its description
     FieldReadOnly,
 };
 

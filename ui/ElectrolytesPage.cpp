@@ -5,6 +5,7 @@
 #include "ui/ExplanationHtml.h"
 #include "ui/PageText.h"
 #include "ui/WindowSession.h"
+#include "widgets/Announcer.h"
 #include "widgets/NumericSpinField.h"
 
 #include <QComboBox>
@@ -31,6 +32,12 @@ constexpr std::array<FieldRow, 3> kFieldRows{{
 // As the blood gas's fields do, the fields take any value they can show; Analyze
 // refuses one outside its range, naming it and the range.
 constexpr double kLargestTyped = 999;
+
+QString albuminUnitText(halvex::AlbuminUnit unit)
+{
+    const std::string_view name = halvex::albuminUnitName(unit);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 
 std::optional<double> typed(const NumericSpinField *field)
 {
@@ -72,7 +79,7 @@ ElectrolytesPage::ElectrolytesPage(PageContext &context, QWidget *parent)
     }
     m_albuminUnit->setObjectName(QStringLiteral("cbAlbuminUnit"));
     for (const halvex::AlbuminUnit unit : {halvex::AlbuminUnit::GramsPerLitre, halvex::AlbuminUnit::GramsPerDecilitre})
-        m_albuminUnit->addItem(QString::fromLatin1(halvex::albuminUnitName(unit).data()), int(unit));
+        m_albuminUnit->addItem(albuminUnitText(unit), int(unit));
     // Its caption is its label: a screen reader reads the unit chosen with it.
     m_albuminUnitCaption->setObjectName(QStringLiteral("lblAlbuminUnit"));
     m_albuminUnitCaption->setBuddy(m_albuminUnit);
@@ -97,7 +104,12 @@ ElectrolytesPage::ElectrolytesPage(PageContext &context, QWidget *parent)
     page->addWidget(m_reading, 1);
 
     connect(m_albuminUnit, &QComboBox::activated, this, [this](int index) {
-        session().selectAlbuminUnit(static_cast<halvex::AlbuminUnit>(m_albuminUnit->itemData(index).toInt()));
+        const auto unit = static_cast<halvex::AlbuminUnit>(m_albuminUnit->itemData(index).toInt());
+        if (unit == session().albuminUnit())
+            return;
+        session().selectAlbuminUnit(unit);
+        // Told as the field is now named: "Albumin, g/dL".
+        Announcer::announce(this, m_fields[Albumin]->accessibleName());
     });
     connect(m_clear, &QPushButton::clicked, this, [this] { session().setElectrolytes({}); });
     connect(&session(), &WindowSession::electrolytesChanged, this, &ElectrolytesPage::showElectrolytes);
@@ -117,7 +129,7 @@ void ElectrolytesPage::showElectrolytes()
             m_fields[i]->setText(values[i] ? QString::fromStdString(halvex::formatUpTo(*values[i], 2)) : QString());
     }
     m_albuminUnit->setCurrentIndex(m_albuminUnit->findData(int(session().albuminUnit())));
-    setAlbuminStep();
+    showAlbuminUnit();
     m_showing = false;
 }
 
@@ -129,11 +141,16 @@ void ElectrolytesPage::electrolytesEdited()
         {typed(m_fields[Sodium]), typed(m_fields[Chloride]), typed(m_fields[Albumin]), session().albuminUnit()});
 }
 
-void ElectrolytesPage::setAlbuminStep()
+void ElectrolytesPage::showAlbuminUnit()
 {
     // A step of 1 g/L, or 0.1 g/dL.
     m_fields[Albumin]->setSingleStep(
         halvex::convertAlbumin(1, halvex::AlbuminUnit::GramsPerLitre, session().albuminUnit()));
+    // Named with its unit, as the other fields are: "Albumin, g/L".
+    nameNumericField(m_fields[Albumin],
+                     session().text(halvex::OwnText::Albumin) + QStringLiteral(", ")
+                         + albuminUnitText(session().albuminUnit()),
+                     session());
 }
 
 void ElectrolytesPage::showReading()
@@ -163,8 +180,10 @@ void ElectrolytesPage::retranslate()
     for (std::size_t i = 0; i < kFieldRows.size(); ++i) {
         const QString caption = session().text(kFieldRows[i].caption);
         m_captions[i]->setText(caption);
-        nameNumericField(m_fields[i], caption, session());
+        if (i != Albumin)
+            nameNumericField(m_fields[i], caption, session());
     }
+    showAlbuminUnit();
     m_albuminUnitCaption->setText(session().text(halvex::OwnText::AlbuminUnitName));
     m_albuminUnit->setAccessibleName(session().text(halvex::OwnText::AlbuminUnitName));
     m_clear->setText(session().text(halvex::OwnText::ClearElectrolytes));

@@ -38,7 +38,8 @@ private:
     // What the fields hold, to the session.
     void electrolytesEdited();
     void showReading();
-    void setAlbuminStep();
+    // The albumin field's step and name in the unit in force.
+    void showAlbuminUnit();
 
     QLabel *m_title;
     std::array<QLabel *, 3> m_captions{};

@@ -3,6 +3,7 @@
 #include "widgets/Announcer.h"
 #include "widgets/ButtonSpinBox.h"
 #include "widgets/ClickableLabel.h"
+#include "widgets/ComboBoxAccessible.h"
 #include "widgets/CylinderGauge.h"
 #include "widgets/LabelTableAccessible.h"
 #include "widgets/LineEditText.h"
@@ -13,6 +14,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -321,6 +323,8 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
         return new SpinFieldAccessible(static_cast<QAbstractSpinBox *>(object));
     if (className == QLatin1String("QCheckBox"))
         return new CheckBoxAccessible(static_cast<QCheckBox *>(object));
+    if (className == QLatin1String("QComboBox"))
+        return comboBoxAccessible(static_cast<QComboBox *>(object));
     if (className == QLatin1String("QToolButton")) {
         auto *button = static_cast<QToolButton *>(object);
         if (auto *group = qobject_cast<SideBarGroup *>(button->parent()); group && group->header() == button)

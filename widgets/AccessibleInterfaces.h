@@ -6,6 +6,7 @@
 // - a spin box has its value, limits and step, and its text to read, move
 //   through and edit, as Qt's own; our numeric field says when it is read
 //   only or empty, and an empty one has no value;
+// - a choice box's current choice is its value and its text;
 // - the cylinder gauge is a progress bar with its value, 0 to 100;
 // - a side-bar group's header says whether the group is expanded or collapsed;
 // - the announcer a window tells its news through is a notification named by it;

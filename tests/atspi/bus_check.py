@@ -471,13 +471,14 @@ def the_electrolytes_page(session):
     # Empty as the page opens, and named so.
     sodium = session.find("spin button", "Na (mEq/L), empty")
     chloride = session.find("spin button", "Cl (mEq/L), empty")
-    check(session.find("spin button", "Albumin, empty") is not None, "the albumin field is not named")
+    check(session.find("spin button", "Albumin, g/L, empty") is not None, "the albumin field is not named with its unit")
     # A combo box is named by its choice on this bus; its caption is its label.
     unit = session.find("combo box", "g/L")
     if unit is not None:
         labels = [r.getTarget(0).name for r in unit.getRelationSet()
                   if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
         check(labels == ["Albumin unit"], f"the albumin unit is labelled {labels}")
+        the_albumin_unit_is_spoken(session, unit)
     check(session.find("push button", "Clear electrolytes") is not None, "the electrolytes' Clear is not named")
     if sodium is None or chloride is None:
         return
@@ -498,6 +499,26 @@ def the_electrolytes_page(session):
         return
     eventually(lambda: "= 140 − (100 + " in reading.queryText().getText(0, -1),
                lambda: f"the gap reads {reading.queryText().getText(0, -1)[:80]!r}")
+
+
+def the_albumin_unit_is_spoken(session, unit):
+    """The unit chosen is the choice box's text, read beside its label; chosen with the keyboard, it renames
+    the albumin field and is told once; chosen back, the same."""
+    check(text_of(unit) == "g/L", f"the albumin unit's text reads {text_of(unit)!r}")
+    give_keyboard(session.window())
+    unit.queryComponent().grabFocus()
+    eventually(lambda: "focused" in states(unit), "the albumin unit took no focus")
+    for keysym, chosen in ((0xFF54, "g/dL"), (0xFF52, "g/L")):  # Down, Up
+        heard = Heard()
+        try:
+            key(keysym, unit)
+            eventually(lambda c=chosen: text_of(unit) == c, lambda c=chosen: f"the unit reads {text_of(unit)!r}, not {c}")
+            field = f"Albumin, {chosen}, empty"
+            check(session.find("spin button", field) is not None, f"the albumin field is not named {field!r}")
+            news = heard.told(f"the unit {chosen}")
+            check(news == f"Albumin, {chosen}", f"the unit {chosen} was told {news!r}")
+        finally:
+            heard.close()
 
 
 def the_help_window(session):

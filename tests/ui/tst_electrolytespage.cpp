@@ -5,6 +5,7 @@
 
 #include "tests/support/WindowFixture.h"
 #include "ui/ElectrolytesPage.h"
+#include "widgets/Announcer.h"
 #include "widgets/NumericSpinField.h"
 #include "widgets/SideBarItem.h"
 
@@ -28,6 +29,7 @@ private slots:
     void readsTheGapAfterAnalyze();
     void refusedValueIsNamed();
     void albuminUnitStoredOnlyWhenChanged();
+    void albuminUnitIsSpoken();
     void clearEmptiesTheFields();
     void teacherModeGeneratesElectrolytes();
     void tabWalksThePageAsItIsSeen();
@@ -127,6 +129,36 @@ void TestElectrolytesPage::albuminUnitStoredOnlyWhenChanged()
     QTest::keyClick(unit, Qt::Key_Up);
     m_fixture.window->close();
     QVERIFY(!WindowFixture::stored("AppSettings/AlbuminUnit").isValid());
+}
+
+void TestElectrolytesPage::albuminUnitIsSpoken()
+{
+    openPage();
+    auto *unit = m_fixture.child<QComboBox>("cbAlbuminUnit");
+    QAccessibleInterface *box = accessible(unit);
+    QAccessibleInterface *albumin = accessible(field("edtAlbumin"));
+    const auto spoken = [&] {
+        return QStringList{albumin->text(QAccessible::Name), box->text(QAccessible::Value),
+                           box->textInterface() ? box->textInterface()->text(0, -1) : QStringLiteral("(no text)")};
+    };
+    QCOMPARE(spoken(), (QStringList{"Albumin, g/L, empty", "g/L", "g/L"}));
+    // As Qt's own: the list of choices as its child, opened by its actions.
+    QCOMPARE(box->childCount(), 1);
+    QVERIFY(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+
+    QStringList told;
+    setNewsListener([&told](QWidget *, const QString &news) { told << news; });
+    type("edtAlbumin", "38");
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_Down);
+    QCOMPARE(spoken(), (QStringList{"Albumin, g/dL", "g/dL", "g/dL"}));
+    // Down again at the last unit changes nothing, and tells nothing.
+    QTest::keyClick(unit, Qt::Key_Down);
+    QTRY_COMPARE_WITH_TIMEOUT(told, QStringList{"Albumin, g/dL"}, 10000);
+
+    m_fixture.trigger("alBarFrench");
+    QCOMPARE(spoken(), (QStringList{"Albumine, g/dL", "g/dL", "g/dL"}));
+    setNewsListener(nullptr);
 }
 
 void TestElectrolytesPage::clearEmptiesTheFields()
