@@ -77,6 +77,7 @@ enum class OwnText {
     PreviewPage, // %1 the page shown, %2 the pages
     FieldEmpty,  // a numeric field's states, as a screen reader hears them after its name or in its description
     FieldReadOnly,
+    GapNothingYet, // the electrolytes page before an Analyze, or once cleared
 };
 
 // The text in French when the language is French (in any letter case), in English otherwise.

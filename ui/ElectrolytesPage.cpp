@@ -111,9 +111,17 @@ ElectrolytesPage::ElectrolytesPage(PageContext &context, QWidget *parent)
         // Told as the field is now named: "Albumin, g/dL".
         Announcer::announce(this, m_fields[Albumin]->accessibleName());
     });
-    connect(m_clear, &QPushButton::clicked, this, [this] { session().setElectrolytes({}); });
+    connect(m_clear, &QPushButton::clicked, this, [this] {
+        session().setElectrolytes({});
+        // The reading went with the electrolytes it was read from.
+        m_readingCleared = true;
+        showReading();
+    });
     connect(&session(), &WindowSession::electrolytesChanged, this, &ElectrolytesPage::showElectrolytes);
-    connect(&session(), &WindowSession::assessmentChanged, this, &ElectrolytesPage::showReading);
+    connect(&session(), &WindowSession::assessmentChanged, this, [this] {
+        m_readingCleared = false;
+        showReading();
+    });
     connect(&session(), &WindowSession::unitChanged, this, &ElectrolytesPage::showReading);
     showElectrolytes();
 }
@@ -157,8 +165,8 @@ void ElectrolytesPage::showReading()
 {
     const std::optional<WindowSession::Assessment> &assessment = session().assessment();
     QString html;
-    if (!assessment) {
-        html = paragraphHtml(session().text(halvex::OwnText::NothingYet));
+    if (!assessment || m_readingCleared) {
+        html = paragraphHtml(session().text(halvex::OwnText::GapNothingYet));
     } else if (!assessment->electrolytesRefused.empty()) {
         // As written, its double space kept.
         html = QStringLiteral("<p style=\"white-space:pre-wrap\">")

@@ -48,5 +48,6 @@ private:
     QComboBox *m_albuminUnit;
     QPushButton *m_clear;
     QTextEdit *m_reading;
-    bool m_showing = false; // the fields are being written from the session
+    bool m_showing = false;        // the fields are being written from the session
+    bool m_readingCleared = false; // Clear emptied the page until the next Analyze
 };

@@ -64,7 +64,7 @@ private:
 void TestElectrolytesPage::readsTheGapAfterAnalyze()
 {
     openPage();
-    QVERIFY2(reading().startsWith("Nothing analyzed yet"), qPrintable(reading()));
+    QVERIFY2(reading().startsWith("The anion gap of the next Analyze will be read here"), qPrintable(reading()));
     // A ketoacidosis: gap 25, delta ratio 0.93.
     type("edtSodium", "135");
     type("edtChloride", "100");
@@ -166,9 +166,14 @@ void TestElectrolytesPage::clearEmptiesTheFields()
     openPage();
     type("edtSodium", "140");
     type("edtChloride", "104");
+    enterGas({"7.40", "40", "90", "24", "21", "40"});
+    m_fixture.analyze();
+    QVERIFY2(reading().contains("Anion gap = "), qPrintable(reading()));
     QTest::mouseClick(m_fixture.child<QPushButton>("btnClearElectrolytes"), Qt::LeftButton);
     QVERIFY(field("edtSodium")->isEmpty() && field("edtChloride")->isEmpty());
     QVERIFY(!m_fixture.window->session().electrolytes().any());
+    // The reading goes with them, until the next Analyze.
+    QVERIFY2(reading().startsWith("The anion gap of the next Analyze"), qPrintable(reading()));
     // Read as empty, not as the 0 they would read as.
     QAccessibleInterface *sodium = accessible(field("edtSodium"));
     QCOMPARE(sodium->text(QAccessible::Name), QString("Na (mEq/L), empty"));
