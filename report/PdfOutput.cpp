@@ -4,7 +4,6 @@
 #include "report/WholeFile.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPdfWriter>
 
 namespace {
@@ -14,9 +13,9 @@ constexpr int kPdfResolution = 300;
 std::optional<PdfFailure> writeReportPdf(const Report &report, const QString &path,
                                          const std::function<bool(int page)> &pageStarted)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return PdfFailure{false, QStringLiteral("it is not a regular file")};
+    // Refused before any page is drawn.
+    if (const std::optional<QString> refused = refusedTarget(path))
+        return PdfFailure{false, *refused};
 
     // The pages are drawn into memory, then written whole: QPdfWriter says
     // nothing of a write that fails.

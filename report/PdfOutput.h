@@ -18,6 +18,6 @@ struct PdfFailure {
 // The pages go to a temporary file beside the target, which replaces the
 // target only once it is complete: a write that fails or is cancelled leaves
 // an existing file as it was. A target that exists but is no regular file (a
-// folder, a device, a pipe) is refused, never replaced.
+// folder, a device, a pipe, a link to none) is refused, never replaced.
 std::optional<PdfFailure> writeReportPdf(const Report &report, const QString &path,
                                          const std::function<bool(int page)> &pageStarted = {});

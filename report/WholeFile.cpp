@@ -1,11 +1,22 @@
 #include "report/WholeFile.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+
+std::optional<QString> refusedTarget(const QString &path)
+{
+    const QFileInfo target(path);
+    // A link is followed: exists() and isFile() say what it leads to, isSymLink() that it is there.
+    if (target.isFile() || (!target.exists() && !target.isSymLink()))
+        return std::nullopt;
+    return QStringLiteral("it is not a regular file");
+}
 
 WholeFile::WholeFile(const QString &path) : m_file(path) {}
 
@@ -20,10 +31,16 @@ void WholeFile::write(const QByteArray &bytes)
 {
     if (m_failure)
         return;
-    // Unbuffered, so that each write is checked as it reaches the file.
-    if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        fail(m_file.errorString());
-        return;
+    if (!m_file.isOpen()) {
+        if (const std::optional<QString> refused = refusedTarget(m_file.fileName())) {
+            fail(*refused);
+            return;
+        }
+        // Unbuffered, so that each write is checked as it reaches the file.
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            fail(m_file.errorString());
+            return;
+        }
     }
     // A short write tells nothing: the next one says why.
     for (qint64 done = 0; done < bytes.size();) {

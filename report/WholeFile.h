@@ -6,11 +6,18 @@
 // could not be written (a full disk), and forgets why a write failed: here
 // the file is written unbuffered, every write and the sync are checked before
 // the commit, and any failure leaves the target as it was, with its reason.
+// A target that exists but is no regular file (a folder, a device, a pipe, a
+// link to one of those, to nothing or round in a loop) is refused, never
+// replaced; a link to a regular file is followed.
 
 #include <QSaveFile>
 #include <QString>
 
 #include <optional>
+
+// Why a file cannot be written whole at this path, when something that is no
+// regular file stands there.
+std::optional<QString> refusedTarget(const QString &path);
 
 class WholeFile {
 public:

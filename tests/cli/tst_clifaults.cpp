@@ -23,7 +23,8 @@ private slots:
     void initTestCase();
     void faults_data();
     void faults();
-    void pipeTargetIsKept();
+    void targetThatIsNoRegularFileIsKept_data();
+    void targetThatIsNoRegularFileIsKept();
     void aClosedPipeEndsTheProgramAsUnixToolsDo();
     void aFullDiskKeepsTheOldSheet();
 
@@ -51,6 +52,8 @@ void TestCliFaults::initTestCase()
     QFile plain(m_dir.filePath("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     QCOMPARE(mkfifo(QFile::encodeName(m_dir.filePath("pipe")).constData(), 0600), 0);
+    QVERIFY(QFile::link("loop", m_dir.filePath("loop")));
+    QVERIFY(QFile::link("pipe", m_dir.filePath("pipe-link")));
 }
 
 TestCliFaults::Ran TestCliFaults::runShell(const QString &script, const QStringList &environment) const
@@ -140,14 +143,27 @@ void TestCliFaults::faults()
         QVERIFY2(QString::fromUtf8(ran.errors).contains(said), ran.errors.constData());
 }
 
-void TestCliFaults::pipeTargetIsKept()
+void TestCliFaults::targetThatIsNoRegularFileIsKept_data()
 {
-    const Ran ran = runShell(R"("$CLI" sheet --count 2 --out "$DIR/pipe")");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("a link round in a loop") << "loop";
+    QTest::newRow("a link to a pipe") << "pipe-link";
+}
+
+void TestCliFaults::targetThatIsNoRegularFileIsKept()
+{
+    QFETCH(QString, target);
+    const QByteArray path = QFile::encodeName(m_dir.filePath(target));
+    struct stat before {};
+    QCOMPARE(lstat(path.constData(), &before), 0);
+    const Ran ran = runShell(R"("$CLI" sheet --count 2 --out "$DIR/)" + target + '"');
     QCOMPARE(ran.status, 2);
     QVERIFY2(ran.errors.contains("not a regular file"), ran.errors.constData());
-    struct stat status {};
-    QCOMPARE(lstat(QFile::encodeName(m_dir.filePath("pipe")).constData(), &status), 0);
-    QVERIFY(S_ISFIFO(status.st_mode));
+    struct stat after {};
+    QCOMPARE(lstat(path.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
 }
 
 void TestCliFaults::aClosedPipeEndsTheProgramAsUnixToolsDo()

@@ -22,6 +22,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 class TestReviewPage : public QObject {
     Q_OBJECT
 
@@ -35,6 +37,8 @@ private slots:
     void loadingBackTouchesNoTeacherState();
     void savedAsCsv();
     void aFullDiskLeavesTheOldFile();
+    void aTargetThatIsNoRegularFileIsKept_data();
+    void aTargetThatIsNoRegularFileIsKept();
     void practiceOptionIsStoredOnlyWhileOn();
 
 private:
@@ -220,6 +224,41 @@ void TestReviewPage::aFullDiskLeavesTheOldFile()
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the old session\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"session.csv"}); // no temporary file left
+}
+
+void TestReviewPage::aTargetThatIsNoRegularFileIsKept_data()
+{
+    QTest::addColumn<QString>("made"); // what stands at the target: a pipe, or a link to what
+    QTest::newRow("a pipe") << QString();
+    QTest::newRow("a link round in a loop") << QStringLiteral("session.csv");
+    QTest::newRow("a link to a pipe") << QStringLiteral("pipe");
+}
+
+void TestReviewPage::aTargetThatIsNoRegularFileIsKept()
+{
+    QFETCH(QString, made);
+    playARound();
+    showReview();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("session.csv");
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+    if (made.isEmpty())
+        QVERIFY(QFile::rename(dir.filePath("pipe"), path));
+    else
+        QVERIFY(QFile::link(made, path));
+    struct stat before {};
+    QCOMPARE(lstat(QFile::encodeName(path).constData(), &before), 0);
+
+    saveAs(path);
+    QCOMPARE(m_fixture.boxes.informations, QStringList{});
+    QCOMPARE(m_fixture.boxes.errors.size(), 1);
+    QVERIFY2(m_fixture.boxes.errors[0].startsWith("Cannot write " + QDir::toNativeSeparators(path)
+                                                  + ": it is not a regular file"),
+             qPrintable(m_fixture.boxes.errors[0]));
+    struct stat after {};
+    QCOMPARE(lstat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
 }
 
 void TestReviewPage::practiceOptionIsStoredOnlyWhileOn()
