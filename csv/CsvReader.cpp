@@ -32,7 +32,9 @@ bool CsvRecord::isBlank() const
            && std::all_of(fields.front().begin(), fields.front().end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-CsvReader::CsvReader(std::istream &input) : m_input(input), m_block(kBlockSize) {}
+CsvReader::CsvReader(std::istream &input, char separator) : m_input(input), m_separator(separator), m_block(kBlockSize)
+{
+}
 
 bool CsvReader::refill()
 {
@@ -123,7 +125,7 @@ std::string_view CsvReader::takeRun(bool quoted)
         while (stop != end && *stop != '"')
             ++stop;
     } else {
-        while (stop != end && *stop != ',' && *stop != '"' && *stop != '\n' && *stop != '\r')
+        while (stop != end && *stop != m_separator && *stop != '"' && *stop != '\n' && *stop != '\r')
             ++stop;
     }
     m_position += static_cast<std::size_t>(stop - begin - 1);
@@ -154,7 +156,7 @@ CsvReader::Read CsvReader::readRecord(CsvRecord &record)
             }
         } else if (ch == '"') {
             quoted = true;
-        } else if (ch == ',') {
+        } else if (ch == m_separator) {
             startField(record);
         } else if (ch == '\n') {
             return Read::Line;

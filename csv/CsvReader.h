@@ -1,6 +1,7 @@
 #pragma once
 
-// Reads RFC 4180 records from a stream: fields separated by commas, optionally
+// Reads RFC 4180 records from a stream: fields separated by commas (or another
+// separator, such as the semicolon of French spreadsheets), optionally
 // quoted (a doubled quote inside stands for one), records ending in CRLF, LF or
 // a CR alone. A quoted field may span lines.
 //
@@ -32,7 +33,11 @@ struct CsvRecord {
 
 class CsvReader {
 public:
-    explicit CsvReader(std::istream &input);
+    explicit CsvReader(std::istream &input, char separator = ',');
+
+    // The records after the one read last are separated by this one.
+    void setSeparator(char separator) { m_separator = separator; }
+    char separator() const { return m_separator; }
 
     // The next record, or false at the end of the stream or after a read error.
     bool next(CsvRecord &record);
@@ -58,6 +63,7 @@ private:
     void startField(CsvRecord &record);
 
     std::istream &m_input;
+    char m_separator;
     std::vector<char> m_block;
     std::size_t m_position = 0;
     std::size_t m_size = 0;

@@ -12,13 +12,14 @@ namespace {
 
 constexpr std::size_t kBlockSize = 1 << 16;
 
-// What a byte asks of its field: kQuote for one that makes it quoted, kCheck
-// for NUL and every byte beyond ASCII, after which the field is checked as UTF-8.
+// What a byte asks of its field: kQuote for one that makes it quoted (and so
+// does the separator), kCheck for NUL and every byte beyond ASCII, after which
+// the field is checked as UTF-8.
 constexpr unsigned char kQuote = 1;
 constexpr unsigned char kCheck = 2;
 constexpr std::array<unsigned char, 256> kByteNeeds = [] {
     std::array<unsigned char, 256> needs{};
-    for (const char c : {',', '"', '\r', '\n'})
+    for (const char c : {'"', '\r', '\n'})
         needs[static_cast<unsigned char>(c)] = kQuote;
     needs[0] = kCheck;
     for (std::size_t byte = 0x80; byte < needs.size(); ++byte)
@@ -34,7 +35,7 @@ using Bytes [[gnu::vector_size(N)]] = unsigned char;
 // Copies `size` bytes, at least N, N at a time (the last N overlapping the
 // ones before), and tells what they ask of their field.
 template <std::size_t N>
-unsigned char copyNotingBlocks(const char *from, std::size_t size, char *to)
+unsigned char copyNotingBlocks(const char *from, std::size_t size, char *to, char separator)
 {
     Bytes<N> quotes{};
     Bytes<N> checks{};
@@ -42,7 +43,7 @@ unsigned char copyNotingBlocks(const char *from, std::size_t size, char *to)
         Bytes<N> bytes;
         std::memcpy(&bytes, from + at, N);
         std::memcpy(to + at, &bytes, N);
-        quotes |= (bytes == ',') | (bytes == '"') | (bytes == '\r') | (bytes == '\n');
+        quotes |= (bytes == static_cast<unsigned char>(separator)) | (bytes == '"') | (bytes == '\r') | (bytes == '\n');
         checks |= (bytes == 0) | (bytes & 0x80);
     };
     std::size_t at = 0;
@@ -59,23 +60,23 @@ unsigned char copyNotingBlocks(const char *from, std::size_t size, char *to)
 }
 
 // Copies the field and tells what its bytes ask of it; most ask nothing.
-unsigned char copyNoting(std::string_view field, char *to)
+unsigned char copyNoting(std::string_view field, char *to, char separator)
 {
     if (field.size() >= 16)
-        return copyNotingBlocks<16>(field.data(), field.size(), to);
+        return copyNotingBlocks<16>(field.data(), field.size(), to, separator);
     if (field.size() >= 8)
-        return copyNotingBlocks<8>(field.data(), field.size(), to);
+        return copyNotingBlocks<8>(field.data(), field.size(), to, separator);
     unsigned char needs = 0;
     for (std::size_t i = 0; i < field.size(); ++i) {
         to[i] = field[i];
-        needs |= kByteNeeds[static_cast<unsigned char>(field[i])];
+        needs |= kByteNeeds[static_cast<unsigned char>(field[i])] | (field[i] == separator ? kQuote : 0);
     }
     return needs;
 }
 
 } // namespace
 
-CsvWriter::CsvWriter(std::ostream &output) : m_output(output)
+CsvWriter::CsvWriter(std::ostream &output, char separator) : m_output(output), m_separator(separator)
 {
     m_buffer.resize(kBlockSize + 1024);
 }
@@ -88,7 +89,7 @@ void CsvWriter::writeRecord(std::initializer_list<std::string_view> fields)
 void CsvWriter::writeRecord(std::span<const std::string_view> fields)
 {
     // Room for the record as most are written, taken once: every field as it
-    // stands, the commas and the line end.
+    // stands, the separators and the line end.
     const auto roomForRest = [&](std::size_t from) {
         std::size_t bytes = fields.size() - from + 2;
         for (std::size_t i = from; i < fields.size(); ++i)
@@ -98,9 +99,9 @@ void CsvWriter::writeRecord(std::span<const std::string_view> fields)
     char *to = roomForRest(0);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            *to++ = ',';
+            *to++ = m_separator;
         const std::string_view field = fields[i];
-        const unsigned char needs = copyNoting(field, to);
+        const unsigned char needs = copyNoting(field, to, m_separator);
         // Beyond ASCII and valid, as the French texts are: the copy stands.
         if (needs == 0 || (needs == kCheck && isValidUtf8(field))) {
             to += field.size();

@@ -1,7 +1,8 @@
 #pragma once
 
-// Writes RFC 4180 records to a stream: a field holding a comma, a quote or a
-// line break is quoted with its quotes doubled; every record ends in CRLF.
+// Writes RFC 4180 records to a stream: a field holding the separator (a comma,
+// or the semicolon of French spreadsheets), a quote or a line break is quoted
+// with its quotes doubled; every record ends in CRLF.
 // The output is valid UTF-8 whatever the fields hold: a byte that is no part
 // of a UTF-8 character, and NUL, are written as U+FFFD. Records are gathered in
 // a buffer and written in large blocks; a block the stream does not take
@@ -17,7 +18,7 @@ namespace halvex {
 
 class CsvWriter {
 public:
-    explicit CsvWriter(std::ostream &output);
+    explicit CsvWriter(std::ostream &output, char separator = ',');
     CsvWriter(const CsvWriter &) = delete;
     CsvWriter &operator=(const CsvWriter &) = delete;
 
@@ -35,6 +36,7 @@ private:
     void writeBuffer();
 
     std::ostream &m_output;
+    char m_separator;
     // Buffered output: the first m_used bytes of m_buffer, whose size is its room.
     std::string m_buffer;
     std::size_t m_used = 0;

@@ -67,6 +67,7 @@ private slots:
     void unterminatedQuote();
     void blankLines();
     void writingQuotesWhatNeedsIt();
+    void semicolonsSeparate();
     void longFieldsAreCutAndCounted();
     void fieldsAreCutWhereACharacterBegins_data();
     void fieldsAreCutWhereACharacterBegins();
@@ -134,6 +135,30 @@ void TestCsv::writingQuotesWhatNeedsIt()
         writer.flush();
     }
     QCOMPARE(QString::fromStdString(output.str()), QString("plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\r\n"));
+}
+
+// As French spreadsheets save CSV: the semicolon separates and is quoted
+// (in fields of every length the writer looks at apart), the comma is data.
+void TestCsv::semicolonsSeparate()
+{
+    const std::initializer_list<std::string_view> fields{"7,4", "a;b", "eight;by", "a field; past sixteen bytes", ""};
+    std::ostringstream output;
+    {
+        CsvWriter writer(output, ';');
+        writer.writeRecord(fields);
+        writer.flush();
+    }
+    QCOMPARE(QString::fromStdString(output.str()),
+             QString("7,4;\"a;b\";\"eight;by\";\"a field; past sixteen bytes\";\r\n"));
+    std::istringstream input(output.str() + "1;2,5\n");
+    CsvReader reader(input, ';');
+    CsvRecord record;
+    QVERIFY(reader.next(record));
+    QCOMPARE(record.fields, std::vector<std::string>(fields.begin(), fields.end()));
+    // From the next record on, as a reader that found out the separator from a header does.
+    reader.setSeparator(',');
+    QVERIFY(reader.next(record));
+    QCOMPARE(record.fields, (std::vector<std::string>{"1;2", "5"}));
 }
 
 void TestCsv::longFieldsAreCutAndCounted()
