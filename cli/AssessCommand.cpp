@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,8 @@
 namespace halvex::cli {
 namespace {
 
-constexpr std::array<std::string_view, 11> kOutputColumns{
-    "pH", "PaCO2", "PaO2", "HCO3", "FiO2", "Age", "outcome", "category_code", "acid_base", "oxygenation", "message"};
+constexpr std::array<std::string_view, 5> kOutcomeColumns{"outcome", "category_code", "acid_base", "oxygenation",
+                                                          "message"};
 constexpr std::array<std::string_view, 21> kExplainColumns{
     "reason",      "expected_low",   "expected_high", "compensation",  "aa_gradient", "aa_expected", "pf_ratio",
     "hh_ph",       "fits",           "acuity",        "aa_verdict",    "pf_band",     "anion_gap",   "corrected_gap",
@@ -34,10 +35,13 @@ constexpr std::size_t kSbeColumn = 17;
 // The columns that hold pressures in the rows' unit; in kPa their names say so.
 constexpr std::array<std::string_view, 5> kPressureColumns{"PaCO2", "PaO2", "aa_gradient", "aa_expected", "pf_ratio"};
 
-// The output's header, its pressure columns named in the unit.
-std::vector<std::string> headerNames(PressureUnit unit, bool explain)
+// The output's header: the values read, the electrolytes among them when the
+// rows may hold them, then the outcome; its pressure columns named in the unit.
+std::vector<std::string> headerNames(PressureUnit unit, bool electrolytes, bool explain)
 {
-    std::vector<std::string> names(kOutputColumns.begin(), kOutputColumns.end());
+    std::vector<std::string> names(kInputColumns.begin(),
+                                   kInputColumns.begin() + (electrolytes ? kInputColumns.size() : kBloodGasColumns));
+    names.insert(names.end(), kOutcomeColumns.begin(), kOutcomeColumns.end());
     if (explain)
         names.insert(names.end(), kExplainColumns.begin(), kExplainColumns.end());
     for (std::string &name : names) {
@@ -246,8 +250,11 @@ int runAssess(std::istream &input, std::ostream &output, const AssessOptions &op
     // The input's header, if any, says the unit the output's header is written in.
     InputRows rows(input, options);
     const Presentation &presentation = rows.presentation();
-    CsvWriter csv(output);
-    const std::vector<std::string> names = headerNames(presentation.unit, options.explain);
+    // Written as it is read: beside semicolons, with decimal commas.
+    const bool decimalComma = rows.separator() == ';';
+    CsvWriter csv(output, rows.separator());
+    const std::size_t echoed = rows.readsElectrolytes() ? kInputColumns.size() : kBloodGasColumns;
+    const std::vector<std::string> names = headerNames(presentation.unit, echoed > kBloodGasColumns, options.explain);
     const std::vector<std::string_view> header(names.begin(), names.end());
     csv.writeRecord(header);
 
@@ -264,14 +271,19 @@ int runAssess(std::istream &input, std::ostream &output, const AssessOptions &op
             row.message = read.invalid;
         }
         anyInvalid = anyInvalid || !read.input;
+        if (decimalComma) {
+            for (std::string &figure : row.figures)
+                std::replace(figure.begin(), figure.end(), '.', ',');
+        }
 
-        const auto &columns = read.columns;
-        std::array<std::string_view, kOutputColumns.size() + kExplainColumns.size()> fields{
-            columns[0],  columns[1],       columns[2],   columns[3],      columns[4], columns[5],
-            row.outcome, row.categoryCode, row.acidBase, row.oxygenation, row.message};
+        std::array<std::string_view, kInputColumns.size() + kOutcomeColumns.size() + kExplainColumns.size()> fields;
+        auto field = std::copy_n(read.columns.begin(), echoed, fields.begin());
+        const std::array<std::string_view, kOutcomeColumns.size()> outcome{row.outcome, row.categoryCode, row.acidBase,
+                                                                           row.oxygenation, row.message};
+        field = std::copy(outcome.begin(), outcome.end(), field);
         if (options.explain) {
-            fields[kOutputColumns.size()] = row.reason;
-            std::copy(row.figures.begin(), row.figures.end(), fields.begin() + kOutputColumns.size() + 1);
+            *field++ = row.reason;
+            std::copy(row.figures.begin(), row.figures.end(), field);
         }
         csv.writeRecord(std::span<const std::string_view>(fields).first(header.size()));
     }
@@ -289,6 +301,8 @@ int runExplain(std::istream &input, std::ostream &output, const ReadOptions &opt
     const auto heading = [&](OwnText text) { return std::string(ownText(text, presentation.language)); };
     InputRow read;
     std::string block;
+    std::ostringstream valuesLine;
+    CsvWriter values(valuesLine, rows.separator());
     long long number = 0;
     bool anyInvalid = false;
     while (rows.next(read)) {
@@ -301,12 +315,15 @@ int runExplain(std::istream &input, std::ostream &output, const ReadOptions &opt
                                                   [](std::string_view column) { return !column.empty(); });
         const std::span<const std::string_view> shown =
             std::span(read.columns).first(withElectrolytes ? read.columns.size() : kBloodGasColumns);
-        std::string values;
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            values.append(i > 0 ? "," : "").append(shown[i]);
-        block.append(std::to_string(number)).append(": ");
-        appendValidUtf8(block, values);
-        block.push_back('\n');
+        // As a CSV record, as they were read: quoted where a field holds the separator.
+        valuesLine.str({});
+        values.writeRecord(shown);
+        values.flush();
+        const std::string line = valuesLine.str();
+        block.append(std::to_string(number))
+            .append(": ")
+            .append(line, 0, line.size() - 2)
+            .push_back('\n'); // LF, not CRLF
         if (!read.input) {
             anyInvalid = true;
             appendValidUtf8(block, read.invalid);

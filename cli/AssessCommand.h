@@ -25,8 +25,8 @@ struct AssessOptions : ReadOptions {
 // family's formula). Everything is written in the unit the rows are read in; in
 // kPa the pressure columns say so (PaCO2_kPa, PaO2_kPa, aa_gradient_kPa,
 // aa_expected_kPa, pf_ratio_kPa). Returns 0 when every row was assessed and 1
-// when any row was invalid. Throws UnitConflict, before writing anything, when
-// the input's header names units that disagree; ReadFailure when the input
+// when any row was invalid. Throws HeaderConflict, before writing anything, when
+// the input's header names units that disagree or a column twice; ReadFailure when the input
 // cannot be read to its end (after writing the rows read before) and
 // WriteFailure when the output cannot be written.
 int runAssess(std::istream &input, std::ostream &output, const AssessOptions &options);
@@ -34,7 +34,8 @@ int runAssess(std::istream &input, std::ostream &output, const AssessOptions &op
 // `halvex-cli explain`: for each row, the whole explanation the window shows,
 // steps then notes, as plain UTF-8 text, in the unit the rows are read in: a
 // block a row, the blocks separated by one blank line. A block starts with the
-// row's number and values; an invalid row's block then holds its message.
+// row's number and values, a CSV record with the input's separator; an invalid
+// row's block then holds its message.
 // Returns and throws as runAssess.
 int runExplain(std::istream &input, std::ostream &output, const ReadOptions &options);
 

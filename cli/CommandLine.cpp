@@ -3,6 +3,7 @@
 #include "cli/ArgumentText.h"
 #include "cli/AssessCommand.h"
 #include "cli/GenerateCommand.h"
+#include "cli/HelpText.h"
 #include "csv/StreamFailures.h"
 #include "engine/AnionGap.h"
 #include "engine/Presentation.h"
@@ -109,6 +110,26 @@ AlbuminUnit albuminUnitFrom(const QString &text)
     return *unit;
 }
 
+QCommandLineOption separatorOption()
+{
+    return {QStringLiteral("separator"),
+            QStringLiteral("Separator of the fields read and written: , or ; (with decimal commas, as French "
+                           "spreadsheets save CSV). By default a comma, or a semicolon when the header is written "
+                           "with them."),
+            QStringLiteral("char")};
+}
+
+// The separator asked for, if any: a comma or a semicolon.
+std::optional<char> separatorFrom(const QCommandLineParser &parser, const QCommandLineOption &separator)
+{
+    if (!parser.isSet(separator))
+        return std::nullopt;
+    const QString text = parser.value(separator);
+    if (text != QLatin1String(",") && text != QLatin1String(";"))
+        throw CommandFailure{QStringLiteral("--separator must be , or ;, not \"%1\"").arg(text)};
+    return text.front().toLatin1();
+}
+
 QCommandLineOption seedOption()
 {
     return {QStringLiteral("seed"), QStringLiteral("Seed the draws with s, s+1, s+2, ... instead of the clock."),
@@ -124,6 +145,13 @@ SeedSource seedsFrom(const QCommandLineParser &parser, const QCommandLineOption 
         integerFrom(QStringLiteral("seed"), parser.value(seed), 0, std::numeric_limits<std::uint32_t>::max())));
 }
 
+// The parser's help, its description wrapped as the options' are.
+void printHelp(QCommandLineParser &parser, std::ostream &out)
+{
+    parser.setApplicationDescription(wrappedHelp(parser.applicationDescription()));
+    print(out, parser.helpText());
+}
+
 // Parses a command's own arguments (the program name, the command, then its
 // options and arguments); returns true when it asked for help. The command
 // stays out of the parser's positional arguments.
@@ -133,7 +161,7 @@ bool parseCommand(QCommandLineParser &parser, const QStringList &arguments, std:
     if (!parser.parse(arguments))
         throw CommandFailure{parser.errorText()};
     if (parser.isSet(help)) {
-        print(out, parser.helpText());
+        printHelp(parser, out);
         return true;
     }
     return false;
@@ -147,7 +175,7 @@ int readNamed(std::istream &input, const QString &name, Run run)
         return run(input);
     } catch (const ReadFailure &) {
         throw CommandFailure{QStringLiteral("error while reading %1; the rows before it were written").arg(name)};
-    } catch (const UnitConflict &conflict) {
+    } catch (const HeaderConflict &conflict) {
         throw CommandFailure{QString::fromStdString(conflict.reason)};
     }
 }
@@ -157,13 +185,14 @@ QStringList operandsOf(const QCommandLineParser &parser)
     return parser.positionalArguments().mid(1);
 }
 
-// Runs a command that reads rows on its one file, or on standard input when none is named.
+// Runs a command that reads rows on its one file, or on standard input when none
+// is named or the file is "-", as Unix tools read it.
 template <typename Run>
 int readFileOrInput(const QString &command, const QStringList &files, std::istream &in, Run run)
 {
     if (files.size() > 1)
         throw CommandFailure{QStringLiteral("%1 reads one file, not %2").arg(command).arg(files.size())};
-    if (files.isEmpty())
+    if (files.isEmpty() || files.first() == QLatin1String("-"))
         return readNamed(in, QStringLiteral("standard input"), run);
 
     const std::filesystem::path path = argumentBytes(files.first());
@@ -180,7 +209,8 @@ int readFileOrInput(const QString &command, const QStringList &files, std::istre
 void addFileArgument(QCommandLineParser &parser, const QString &command)
 {
     parser.addPositionalArgument(command, QString(), command);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("CSV file to read (default: standard input)."),
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("CSV file to read (default, or -: standard input)."),
                                  QStringLiteral("[file]"));
 }
 
@@ -188,16 +218,20 @@ int runAssessCommand(const QStringList &arguments, std::istream &in, std::ostrea
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Assesses blood gases read as CSV rows pH,PaCO2,PaO2,HCO3,FiO2,Age (then optionally Na,Cl,Albumin)\n"
-        "and writes one CSV row per input row with the assessment the window would show. A first row\n"
-        "naming the columns is a header: the values are then read from the columns it names, any others\n"
-        "left aside; PaCO2_kPa and PaO2_kPa (or _mmHg) name the pressures' unit, in which they are read\n"
-        "and written. With --explain, the anion gap's columns follow the reasoning's."));
+        "Assesses blood gases read as CSV rows pH,PaCO2,PaO2,HCO3,FiO2,Age (then optionally Na,Cl,Albumin) "
+        "and writes one CSV row per input row with the assessment the window would show, after the values "
+        "read (Na, Cl and Albumin among them when the rows hold them). A first row naming the columns is a "
+        "header: the values are then read from the columns it names, any others left aside; PaCO2_kPa and "
+        "PaO2_kPa (or _mmHg) name the pressures' unit, in which they are read and written. A header written "
+        "with semicolons, or --separator ';', reads fields separated by semicolons with decimal commas, as "
+        "French spreadsheets save CSV, and writes them so. With --explain, the anion gap's columns follow "
+        "the reasoning's."));
     const QCommandLineOption units = unitsOption();
     const QCommandLineOption language = languageOption();
     const QCommandLineOption explain = explainOption();
     const QCommandLineOption albuminUnit = albuminUnitOption();
-    parser.addOptions({units, language, explain, albuminUnit});
+    const QCommandLineOption separator = separatorOption();
+    parser.addOptions({units, language, explain, albuminUnit, separator});
     addFileArgument(parser, QStringLiteral("assess"));
     if (parseCommand(parser, arguments, out))
         return ExitOk;
@@ -206,6 +240,7 @@ int runAssessCommand(const QStringList &arguments, std::istream &in, std::ostrea
     static_cast<Presentation &>(options) = {unitsFrom(parser.value(units)), languageFrom(parser.value(language))};
     options.albuminUnit = albuminUnitFrom(parser.value(albuminUnit));
     options.unitGiven = parser.isSet(units);
+    options.separator = separatorFrom(parser, separator);
     options.explain = parser.isSet(explain);
     return readFileOrInput(QStringLiteral("assess"), operandsOf(parser), in,
                            [&](std::istream &input) { return runAssess(input, out, options); });
@@ -215,13 +250,15 @@ int runExplainCommand(const QStringList &arguments, std::istream &in, std::ostre
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Explains blood gases read as assess reads them: for each row, the whole explanation the window\n"
-        "shows, steps then teaching notes, as plain text, in the unit the header names if it names one;\n"
-        "the rows' blocks are separated by a blank line."));
+        "Explains blood gases read as assess reads them: for each row, the whole explanation the window "
+        "shows, steps then teaching notes, as plain text, in the unit the header names if it names one; "
+        "each block starts with the row's values as a CSV record, and the blocks are separated by a blank "
+        "line."));
     const QCommandLineOption units = unitsOption();
     const QCommandLineOption language = languageOption();
     const QCommandLineOption albuminUnit = albuminUnitOption();
-    parser.addOptions({units, language, albuminUnit});
+    const QCommandLineOption separator = separatorOption();
+    parser.addOptions({units, language, albuminUnit, separator});
     addFileArgument(parser, QStringLiteral("explain"));
     if (parseCommand(parser, arguments, out))
         return ExitOk;
@@ -230,6 +267,7 @@ int runExplainCommand(const QStringList &arguments, std::istream &in, std::ostre
     static_cast<Presentation &>(options) = {unitsFrom(parser.value(units)), languageFrom(parser.value(language))};
     options.albuminUnit = albuminUnitFrom(parser.value(albuminUnit));
     options.unitGiven = parser.isSet(units);
+    options.separator = separatorFrom(parser, separator);
     return readFileOrInput(QStringLiteral("explain"), operandsOf(parser), in,
                            [&](std::istream &input) { return runExplain(input, out, options); });
 }
@@ -238,12 +276,16 @@ int runGenerateCommand(const QStringList &arguments, std::ostream &out)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Writes random blood gases as CSV rows variant,category_code,category,pH,PaCO2,PaO2,HCO3,FiO2,Age.\n"
-        "Without --variant or --category each variant is drawn from 1-28, as teacher mode does."));
+        "Writes random blood gases as CSV rows variant,category_code,category,pH,PaCO2,PaO2,HCO3,FiO2,Age. "
+        "Without --variant or --category each case is drawn as teacher mode draws it: a variant from 1 to 28, "
+        "its values anywhere in its ranges (variant 29 comes only with --variant 29 or --category 14). With "
+        "--realistic the values fit together and variants 5, 10, 14, 25 and 29 are replaced by the other "
+        "variant of their category; --electrolytes adds Na, Cl and albumin to the same blood gases."));
     const QCommandLineOption electrolytes(
         QStringLiteral("electrolytes"),
-        QStringLiteral("Also Na, Cl (mEq/L) and albumin (g/L) that fit each case: for a metabolic acidosis a\n"
-                       "high-gap or a normal-gap acidosis with equal chance, a normal gap otherwise."));
+        QStringLiteral("Also Na, Cl (mEq/L) and albumin (g/L) that fit each case: for a metabolic acidosis "
+                       "each reading its HCO3 allows with equal chance (a normal-gap or a high-gap acidosis, "
+                       "both, or a high-gap acidosis with an alkalosis), a normal gap otherwise."));
     const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("Number of samples (default 1)."),
                                    QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption variant(QStringLiteral("variant"), QStringLiteral("Generate this variant, 1 to 29."),
@@ -255,10 +297,11 @@ int runGenerateCommand(const QStringList &arguments, std::ostream &out)
     const QCommandLineOption units = unitsOption();
     const QCommandLineOption realistic(
         QStringLiteral("realistic"),
-        QStringLiteral("Realistic cases: values that fit together (Henderson-Hasselbalch) and a PaO2 no higher\n"
-                       "than the alveolar PAO2; a variant whose ranges hold none is replaced by the other\n"
-                       "variant of its category."));
-    parser.addOptions({count, variant, category, seed, units, realistic, electrolytes});
+        QStringLiteral("Realistic cases: values that fit together (Henderson-Hasselbalch) and a PaO2 no "
+                       "higher than the alveolar PAO2; a variant whose ranges hold none (5, 10, 14, 25 and 29) "
+                       "is replaced by the other variant of its category."));
+    const QCommandLineOption language = languageOption();
+    parser.addOptions({count, variant, category, seed, units, language, realistic, electrolytes});
     parser.addPositionalArgument(QStringLiteral("generate"), QString(), QStringLiteral("generate"));
     if (parseCommand(parser, arguments, out))
         return ExitOk;
@@ -278,6 +321,7 @@ int runGenerateCommand(const QStringList &arguments, std::ostream &out)
             static_cast<int>(integerFrom(QStringLiteral("category"), parser.value(category), 0, kCategoryCount - 1)));
     options.seeds = seedsFrom(parser, seed);
     options.units = unitsFrom(parser.value(units));
+    options.language = languageFrom(parser.value(language));
     options.realistic = parser.isSet(realistic);
     options.electrolytes = parser.isSet(electrolytes);
     runGenerate(out, options);
@@ -288,8 +332,11 @@ int runSheetCommand(const QStringList &arguments, std::ostream &out)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Writes an exercise sheet as PDF: a listing of random blood gases with an empty answer column,\n"
-                       "then, from a new page, their answers - the same sheet the window prints."));
+        QStringLiteral("Writes an exercise sheet as PDF: a listing of random blood gases with an empty answer "
+                       "column, then, from a new page, their answers - the same sheet the window prints. The "
+                       "blood gases are drawn as teacher mode draws them: a variant from 1 to 28, its values "
+                       "anywhere in its ranges; --electrolytes adds Na, Cl and albumin to the same blood "
+                       "gases."));
     const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("Number of blood gases, 1 to 1000."),
                                    QStringLiteral("n"));
     const QCommandLineOption output(QStringLiteral("out"), QStringLiteral("The PDF file to write."),
@@ -349,7 +396,7 @@ int dispatch(const QStringList &arguments, std::istream &in, std::ostream &out)
     if (!parser.parse(arguments))
         throw CommandFailure{parser.errorText()};
     if (parser.isSet(help)) {
-        print(out, parser.helpText());
+        printHelp(parser, out);
         return ExitOk;
     }
     if (parser.isSet(version)) {

@@ -50,10 +50,15 @@ void runGenerate(std::ostream &output, const GenerateOptions &options)
         const auto pressure = [&](double mmHg) {
             return formatFixed(ConvertPressure(PressureUnit::MmHg, options.units, mmHg), decimals);
         };
-        const std::string fields[] = {
-            std::to_string(variant),        std::to_string(code),   std::string(TABG::CategoryName(code)),
-            formatFixed(s.pH, kPhDecimals), pressure(s.PaCO2),      pressure(s.PaO2),
-            formatFixed(s.HCO3, 0),         formatFixed(s.FiO2, 0), formatFixed(s.Age, 0)};
+        const std::string fields[] = {std::to_string(variant),
+                                      std::to_string(code),
+                                      std::string(translatedText(TABG::CategoryName(code), options.language)),
+                                      formatFixed(s.pH, kPhDecimals),
+                                      pressure(s.PaCO2),
+                                      pressure(s.PaO2),
+                                      formatFixed(s.HCO3, 0),
+                                      formatFixed(s.FiO2, 0),
+                                      formatFixed(s.Age, 0)};
         std::vector<std::string_view> row(std::begin(fields), std::end(fields));
         // Drawn after the blood gas, from the source the next one re-seeds.
         std::string drawn[3];

@@ -6,9 +6,11 @@
 #include "engine/AbgCategory.h"
 #include "engine/PressureUnits.h"
 #include "engine/RandomSource.h"
+#include "language/Language.h"
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace halvex::cli {
 
@@ -18,7 +20,8 @@ struct GenerateOptions {
     std::optional<AbgCategory> category;     // one of its variants, as the sample page draws
     PressureUnit units = PressureUnit::MmHg; // the unit the pressures are written in
     SeedSource seeds = clockSeed;
-    bool realistic = false;    // values that fit together, as TABG::GenerateRealistic draws them
+    std::string language{kLanguageEnglish}; // of the categories' names
+    bool realistic = false;                 // values that fit together, as TABG::GenerateRealistic draws them
     bool electrolytes = false; // Na, Cl and albumin (g/L) that fit each case, as drawElectrolytes draws them
 };
 

@@ -83,24 +83,24 @@ std::string unitAndName(const PressureName &name)
 PressureUnit headerUnit(const PressureName &paco2, const PressureName &pao2, const ReadOptions &options)
 {
     if (paco2.unit && pao2.unit && *paco2.unit != *pao2.unit)
-        throw UnitConflict{"the header names " + unitAndName(paco2) + " but " + unitAndName(pao2)};
+        throw HeaderConflict{"the header names " + unitAndName(paco2) + " but " + unitAndName(pao2)};
     const PressureName &named = paco2.unit ? paco2 : pao2;
     if (!named.unit || *named.unit == options.unit)
         return options.unit;
     const std::string given(unitSymbol(options.unit));
     if (options.unitGiven)
-        throw UnitConflict{"the header names " + unitAndName(named) + " but --units is " + given};
+        throw HeaderConflict{"the header names " + unitAndName(named) + " but --units is " + given};
     const PressureName &bare = paco2.unit ? pao2 : paco2;
     if (!bare.unit)
-        throw UnitConflict{"the header names " + unitAndName(named) + " but " + given + " for "
-                           + std::string(bare.written) + ", which names no unit"};
+        throw HeaderConflict{"the header names " + unitAndName(named) + " but " + given + " for "
+                             + std::string(bare.written) + ", which names no unit"};
     return *named.unit;
 }
 
 } // namespace
 
 InputRows::InputRows(std::istream &input, const ReadOptions &options)
-    : m_reader(input)
+    : m_reader(input, options.separator.value_or(','))
     , m_presentation(options)
     , m_albuminUnit(options.albuminUnit)
 {
@@ -109,21 +109,57 @@ InputRows::InputRows(std::istream &input, const ReadOptions &options)
     while (m_reader.next(m_record)) {
         if (m_record.isBlank())
             continue;
-        m_firstRowWaiting = !readHeader(options);
+        const bool header = (!options.separator && readSemicolonHeader(options)) || readHeader(options);
+        m_firstRowWaiting = !header;
+        m_readsElectrolytes = m_header ? std::any_of(m_header->begin() + kBloodGasColumns, m_header->end(),
+                                                     [](const auto &place) { return place.has_value(); })
+                                       : m_record.fieldCount > kBloodGasColumns;
         return;
     }
+}
+
+bool InputRows::readSemicolonHeader(const ReadOptions &options)
+{
+    // Read with commas, a line of names with semicolons is one field (its quotes taken off).
+    if (m_record.fieldCount != 1 || m_record.unterminatedQuote || m_record.fieldCutShort
+        || m_record.fields.front().find(';') == std::string::npos)
+        return false;
+    const std::string line = m_record.fields.front();
+    CsvRecord names;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = line.find(';', start);
+        if (names.fieldCount++ < CsvRecord::kMaxFields)
+            names.fields.push_back(line.substr(start, end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    std::swap(names, m_record);
+    if (readHeader(options)) {
+        m_reader.setSeparator(';');
+        return true;
+    }
+    std::swap(names, m_record);
+    return false;
 }
 
 bool InputRows::readHeader(const ReadOptions &options)
 {
     std::array<std::optional<std::size_t>, kInputColumns.size()> places{};
     std::array<PressureName, 2> pressures{}; // PaCO2's and PaO2's
+    std::optional<std::string> twice;        // a column named twice, and where
     for (std::size_t field = 0; field < m_record.fields.size(); ++field) {
         const std::string_view name = trimmed(m_record.fields[field]);
         for (std::size_t column = 0; column < kInputColumns.size(); ++column) {
             std::optional<PressureUnit> unit;
-            if (places[column] || !namesColumn(name, column, unit))
+            if (!namesColumn(name, column, unit))
                 continue;
+            if (places[column]) {
+                if (!twice)
+                    twice = "the header names " + std::string(kInputColumns[column]) + " twice, in columns "
+                            + std::to_string(*places[column] + 1) + " and " + std::to_string(field + 1);
+                continue;
+            }
             places[column] = field;
             if (isPressure(column))
                 pressures[column - Paco2Column] = {name, unit};
@@ -131,6 +167,9 @@ bool InputRows::readHeader(const ReadOptions &options)
     }
     if (!std::all_of(places.begin(), places.begin() + kRequiredColumns, [](const auto &place) { return place; }))
         return false;
+    // Which of the two holds the value cannot be told.
+    if (twice)
+        throw HeaderConflict{*twice};
     m_presentation.unit = headerUnit(pressures[0], pressures[1], options);
     m_header = places;
     m_headerFields = m_record.fieldCount;
@@ -187,10 +226,17 @@ void InputRows::read(InputRow &row) const
 
     // An empty O2 % is room air and an empty age is 0, as in the window.
     std::array<std::optional<double>, kInputColumns.size()> values;
+    std::string number;
     for (std::size_t i = 0; i < row.columns.size(); ++i) {
-        const std::string_view text = trimmed(row.columns[i]);
+        std::string_view text = trimmed(row.columns[i]);
         if (text.empty())
             continue;
+        // Beside semicolons, a decimal comma (a point is read too).
+        if (separator() == ';' && text.find(',') != std::string_view::npos) {
+            number.assign(text);
+            std::replace(number.begin(), number.end(), ',', '.');
+            text = number;
+        }
         values[i] = parseNumber(text);
         if (!values[i]) {
             row.invalid = std::string(kInputColumns[i]) + " is not a number: " + std::string(row.columns[i]);

@@ -10,6 +10,10 @@
 // read as they stand. A header may name the pressures' unit (PaCO2_kPa,
 // PaO2_mmHg), and they are read in it. Without a header the columns come in
 // that order, six to nine of them.
+//
+// Fields are separated by commas, or by semicolons as French spreadsheets save
+// CSV: when asked, or when the header is written with semicolons. Numbers are
+// then read with a decimal comma (or point).
 
 #include "csv/CsvReader.h"
 #include "engine/AnionGap.h"
@@ -36,11 +40,15 @@ struct ReadOptions : Presentation {
     // The unit was asked for (--units): a header that names another is refused
     // rather than read in either.
     bool unitGiven = false;
+    // The fields' separator, when it was asked for; otherwise a comma, or a
+    // semicolon when the header is written with semicolons.
+    std::optional<char> separator;
 };
 
 // A header whose pressure columns name units that disagree, with each other or
-// with the unit asked for: which unit the values are in cannot be told.
-struct UnitConflict {
+// with the unit asked for, or that names a column twice: which unit the values
+// are in, or which field holds a value, cannot be told.
+struct HeaderConflict {
     std::string reason;
 };
 
@@ -54,8 +62,8 @@ struct InputRow {
 class InputRows {
 public:
     // Reads up to the first row that is not blank, so that a header's unit is
-    // known before anything is written in it. Throws UnitConflict when the
-    // header's units disagree.
+    // known before anything is written in it. Throws HeaderConflict when the
+    // header's units disagree or it names a column twice.
     InputRows(std::istream &input, const ReadOptions &options);
 
     // The unit the pressures are read in (the header's, or else the one
@@ -65,9 +73,17 @@ public:
     bool next(InputRow &row);
     // The input could not be read to its end.
     bool failed() const { return m_reader.failed(); }
+    // The fields' separator: with a semicolon numbers have a decimal comma.
+    char separator() const { return m_reader.separator(); }
+    // The rows may hold the electrolytes: the header names one of them or,
+    // without one, the first row has more than the blood gas's columns.
+    bool readsElectrolytes() const { return m_readsElectrolytes; }
 
 private:
     bool readHeader(const ReadOptions &options);
+    // Whether the first row is a header written with semicolons, which are
+    // then the separator.
+    bool readSemicolonHeader(const ReadOptions &options);
     void read(InputRow &row) const;
 
     CsvReader m_reader;
@@ -76,6 +92,7 @@ private:
     AlbuminUnit m_albuminUnit;
     // The first row, read to look for a header, is no header and waits to be handed out.
     bool m_firstRowWaiting = false;
+    bool m_readsElectrolytes = false;
     // Where each value stands, when a header named them, and how many fields the header has.
     std::optional<std::array<std::optional<std::size_t>, kInputColumns.size()>> m_header;
     std::size_t m_headerFields = 0;

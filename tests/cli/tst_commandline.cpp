@@ -36,6 +36,8 @@ Run run(const QStringList &arguments, const QByteArray &input = {})
 }
 
 const QString kAssessHeader = "pH,PaCO2,PaO2,HCO3,FiO2,Age,outcome,category_code,acid_base,oxygenation,message";
+const QString kAssessElectrolytesHeader =
+    "pH,PaCO2,PaO2,HCO3,FiO2,Age,Na,Cl,Albumin,outcome,category_code,acid_base,oxygenation,message";
 const QString kExplainedHeader = ",reason,expected_low,expected_high,compensation,aa_gradient,aa_expected,pf_ratio,"
                                  "hh_ph,fits,acuity,aa_verdict,pf_band,anion_gap,corrected_gap,delta_ratio,"
                                  "corrected_hco3,gap_verdict,delta_verdict,sbe,sbe_band,sbe_expected";
@@ -79,8 +81,8 @@ private slots:
     void assessReadsNamedColumns();
     void assessWithAHeader_data();
     void assessWithAHeader();
-    void headerUnitConflicts_data();
-    void headerUnitConflicts();
+    void headerConflicts_data();
+    void headerConflicts();
     void generatedInKpaAssessedAsInMmHg_data();
     void generatedInKpaAssessedAsInMmHg();
     void assessExplainsTheAnionGap_data();
@@ -92,9 +94,22 @@ private slots:
     void generateIsReproducibleWithASeed();
     void generateByCategoryAndVariant();
     void generateInKpa();
+    void assessEchoesTheElectrolytes_data();
+    void assessEchoesTheElectrolytes();
+    void generateInFrench_data();
+    void generateInFrench();
+    void semicolonsAndDecimalCommas_data();
+    void semicolonsAndDecimalCommas();
+    void semicolonsExplained();
+    void explainQuotesTheValues_data();
+    void explainQuotesTheValues();
+    void aDashReadsStandardInput_data();
+    void aDashReadsStandardInput();
     void usageErrors_data();
     void usageErrors();
     void helpAndVersion();
+    void helpWrapsAtWordBoundaries_data();
+    void helpWrapsAtWordBoundaries();
     void processExitCodesAndFiles();
     void sheetAsPdf();
     void sheetWithReasons();
@@ -123,17 +138,20 @@ void TestCommandLine::assessRows_data()
     QTest::newRow("missing columns read as empty")
         << QByteArray("7.4,40,90") << "7.4,40,90,,,,invalid,,,,One or more fields are Empty!" << 1;
     QTest::newRow("a tenth column") << QByteArray("7.4,40,90,24,21,40,140,100,40,x")
-                                    << "7.4,40,90,24,21,40,invalid,,,,\"expected 6 to 9 columns, found 10\"" << 1;
+                                    << "7.4,40,90,24,21,40,140,100,40,invalid,,,,\"expected 6 to 9 columns, found 10\""
+                                    << 1;
     QTest::newRow("electrolytes") << QByteArray("7.40,40,90,24,21,40,140,104,40")
-                                  << "7.40,40,90,24,21,40,category,0,Normal Acid/Base balance,without Hypoxemia," << 0;
+                                  << "7.40,40,90,24,21,40,140,104,40,category,0,Normal Acid/Base balance,"
+                                     "without Hypoxemia,"
+                                  << 0;
     QTest::newRow("Na not a number") << QByteArray("7.4,40,90,24,21,40,x")
-                                     << "7.4,40,90,24,21,40,invalid,,,,Na is not a number: x" << 1;
-    QTest::newRow("Cl out of range") << QByteArray("7.4,40,90,24,21,40,140,40")
-                                     << "7.4,40,90,24,21,40,invalid,,,,Cl is out of range!  Range: 60 to 140 mEq/L"
-                                     << 1;
+                                     << "7.4,40,90,24,21,40,x,,,invalid,,,,Na is not a number: x" << 1;
+    QTest::newRow("Cl out of range")
+        << QByteArray("7.4,40,90,24,21,40,140,40")
+        << "7.4,40,90,24,21,40,140,40,,invalid,,,,Cl is out of range!  Range: 60 to 140 mEq/L" << 1;
     QTest::newRow("albumin in g/L by default")
         << QByteArray("7.4,40,90,24,21,40,,,4.0")
-        << "7.4,40,90,24,21,40,invalid,,,,Albumin is out of range!  Range: 5 to 60 g/L" << 1;
+        << "7.4,40,90,24,21,40,,,4.0,invalid,,,,Albumin is out of range!  Range: 5 to 60 g/L" << 1;
     QTest::newRow("not a number") << QByteArray("7.4,forty,90,24,21,40")
                                   << "7.4,forty,90,24,21,40,invalid,,,,PaCO2 is not a number: forty" << 1;
     QTest::newRow("comma decimal") << QByteArray("\"7,4\",40,90,24,21,40")
@@ -155,7 +173,7 @@ void TestCommandLine::assessRows_data()
                  "characters); it is shown cut short"
         << 1;
     QTest::newRow("thousands of columns")
-        << "7.4" + QByteArray(5000, ',') << "7.4,,,,,,invalid,,,,\"expected 6 to 9 columns, found 5001\"" << 1;
+        << "7.4" + QByteArray(5000, ',') << "7.4,,,,,,,,,invalid,,,,\"expected 6 to 9 columns, found 5001\"" << 1;
     QTest::newRow("bytes that are not UTF-8") << QByteArray("7.4,4\xff,90,24,21,40")
                                               << QString::fromUtf8("7.4,4\uFFFD,90,24,21,40,invalid,,,,PaCO2 is not a "
                                                                    "number: 4\uFFFD")
@@ -171,7 +189,9 @@ void TestCommandLine::assessRows()
     QFETCH(int, status);
 
     const Run result = run({"assess"}, row + "\n");
-    QCOMPARE(result.lines, (QStringList{kAssessHeader, output}));
+    // A row with more than the blood gas's columns has its electrolytes echoed.
+    const QString header = fieldsOf(row).size() > 6 ? kAssessElectrolytesHeader : kAssessHeader;
+    QCOMPARE(result.lines, (QStringList{header, output}));
     QCOMPARE(result.status, status);
     QVERIFY(result.errors.isEmpty());
 }
@@ -414,9 +434,10 @@ void TestCommandLine::assessReadsNamedColumns()
     // Without a header, a seventh column is Na, and a tenth makes the row invalid.
     const Run seven = run({"assess"}, "7.40,40,90,24,21,40,1\n");
     QCOMPARE(seven.lines.value(1),
-             QString("7.40,40,90,24,21,40,invalid,,,,Na is out of range!  Range: 100 to 180 mEq/L"));
+             QString("7.40,40,90,24,21,40,1,,,invalid,,,,Na is out of range!  Range: 100 to 180 mEq/L"));
     const Run ten = run({"assess"}, "7.40,40,90,24,21,40,140,100,40,1\n");
-    QCOMPARE(ten.lines.value(1), QString("7.40,40,90,24,21,40,invalid,,,,\"expected 6 to 9 columns, found 10\""));
+    QCOMPARE(ten.lines.value(1),
+             QString("7.40,40,90,24,21,40,140,100,40,invalid,,,,\"expected 6 to 9 columns, found 10\""));
     // The electrolytes by their names too, among other columns.
     const Run named =
         run({"assess", "--explain"}, "albumin,Note,CL,pH,PaCO2,PaO2,HCO3,na\n20,x,106,7.40,40,90,24,140\n");
@@ -499,7 +520,7 @@ void TestCommandLine::assessWithAHeader()
     QVERIFY(result.errors.isEmpty());
 }
 
-void TestCommandLine::headerUnitConflicts_data()
+void TestCommandLine::headerConflicts_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input");
@@ -532,14 +553,24 @@ void TestCommandLine::headerUnitConflicts_data()
     QTest::newRow("explain, kPa named, mmHg given")
         << QStringList{"explain", "--units", "mmHg"} << QByteArray("pH,PaCO2_kPa,PaO2_kPa,HCO3\n7.40,5.3,12,24\n")
         << "the header names kPa (PaCO2_kPa) but --units is mmHg";
+    QTest::newRow("pH named twice") << QStringList{"assess"}
+                                    << QByteArray("pH,pH,PaCO2,PaO2,HCO3\n7.40,7.10,40,90,24\n")
+                                    << "the header names pH twice, in columns 1 and 2";
+    QTest::newRow("PaCO2 named twice, once with its unit")
+        << QStringList{"explain"} << QByteArray("PaCO2,pH,PaO2,HCO3,paco2_mmHg\n40,7.40,90,24,41\n")
+        << "the header names PaCO2 twice, in columns 1 and 5";
+    QTest::newRow("Albumin named twice") << QStringList{"assess", "--explain"}
+                                         << QByteArray("pH,PaCO2,PaO2,HCO3,Albumin,Na,Cl,albumin\n")
+                                         << "the header names Albumin twice, in columns 5 and 8";
     QTest::newRow("explained assess, a header alone")
         << QStringList{"assess", "--explain", "--units", "mmHg"} << QByteArray("pH,PaCO2_kPa,PaO2_kPa,HCO3\n")
         << "the header names kPa (PaCO2_kPa) but --units is mmHg";
 }
 
-// A header whose units disagree is refused before anything is written: no
-// row could be read in a unit that is sure.
-void TestCommandLine::headerUnitConflicts()
+// A header whose units disagree, or that names a column twice, is refused
+// before anything is written: no row could be read in a unit, or from a
+// field, that is sure.
+void TestCommandLine::headerConflicts()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, input);
@@ -561,7 +592,8 @@ void TestCommandLine::generatedInKpaAssessedAsInMmHg_data()
     QTest::newRow("realistic, explained")
         << QStringList{"--realistic"} << QStringList{"--explain"} << kAssessKpaHeader + kExplainedKpaHeader;
     QTest::newRow("with electrolytes, in French")
-        << QStringList{"--electrolytes"} << QStringList{"--language", "French"} << kAssessKpaHeader;
+        << QStringList{"--electrolytes"} << QStringList{"--language", "French"}
+        << QString(kAssessKpaHeader).replace(",Age,", ",Age,Na,Cl,Albumin,");
 }
 
 // generate's kPa names its unit and assess reads it: the same categories as
@@ -599,16 +631,18 @@ void TestCommandLine::generatedInKpaAssessedAsInMmHg()
     QCOMPARE(assessedShown.lines.value(0).section(',', 0, 5), kAssessHeader.section(',', 0, 5));
 
     int otherGrades = 0;
+    // After the electrolytes, when they are echoed.
+    const qsizetype outcome = header.split(',').indexOf("outcome");
     for (int i = 1; i <= kRows; ++i) {
         const QStringList drawn = mmHg.lines[i].split(',');
         const QStringList k = fieldsOf(assessedKpa.lines[i]);
         const QStringList m = fieldsOf(assessedMmHg.lines[i]);
         const QStringList s = fieldsOf(assessedShown.lines[i]);
         QCOMPARE(k.mid(0, 6), kPa.lines[i].split(',').mid(3, 6));
-        QCOMPARE(k.mid(6, 3), m.mid(6, 3)); // outcome, category_code, acid_base
-        QCOMPARE(k[7], drawn[1]);
-        QCOMPARE(k.mid(6, 4), s.mid(6, 4)); // and the oxygenation
-        if (k[9] != m[9]) {
+        QCOMPARE(k.mid(outcome, 3), m.mid(outcome, 3)); // outcome, category_code, acid_base
+        QCOMPARE(k[outcome + 1], drawn[1]);
+        QCOMPARE(k.mid(outcome, 4), s.mid(6, 4)); // and the oxygenation
+        if (k[outcome + 3] != m[outcome + 3]) {
             ++otherGrades;
             QVERIFY2(s[2].toDouble() != drawn[5].toDouble(), qPrintable(mmHg.lines[i] + " / " + kPa.lines[i]));
         }
@@ -648,10 +682,15 @@ void TestCommandLine::assessExplainsTheAnionGap()
     const Run result = run(QStringList{"assess", "--explain"} + options, row + "\n");
     QCOMPARE(result.status, 0);
     QCOMPARE(result.lines.value(1).section(',', -9, -4), gapColumns);
-    // Without --explain, what the row without its electrolytes gives.
+    // Without --explain, what the row without its electrolytes gives, once those echoed are left out.
     const QByteArray bloodGas = row.split(',').mid(0, 6).join(',');
-    QCOMPARE(run(QStringList{"assess"} + options, row + "\n").lines,
-             run(QStringList{"assess"} + options, bloodGas + "\n").lines);
+    QStringList echoed = run(QStringList{"assess"} + options, row + "\n").lines;
+    for (QString &line : echoed) {
+        QStringList fields = line.split(',');
+        fields.remove(6, 3);
+        line = fields.join(',');
+    }
+    QCOMPARE(echoed, run(QStringList{"assess"} + options, bloodGas + "\n").lines);
 }
 
 // Generated electrolytes are within their ranges and give the gap their case
@@ -669,9 +708,9 @@ void TestCommandLine::generatedElectrolytesFitTheirCase()
     QCOMPARE(assessed.lines.size(), with.lines.size());
     // The readings drawn for the metabolic acidoses: a normal gap, or a raised one in each band of the delta ratio.
     QMap<QString, int> acidoses;
-    constexpr std::size_t kCorrectedGap = 24;
-    constexpr std::size_t kGapVerdict = 27;
-    constexpr std::size_t kDeltaVerdict = 28;
+    constexpr std::size_t kCorrectedGap = 27;
+    constexpr std::size_t kGapVerdict = 30;
+    constexpr std::size_t kDeltaVerdict = 31;
     for (int i = 1; i < with.lines.size(); ++i) {
         const QStringList drawn = with.lines[i].split(',');
         QCOMPARE(drawn.mid(0, 9), without.lines[i].split(',').mid(0, 9));
@@ -835,6 +874,189 @@ void TestCommandLine::generateInKpa()
     }
 }
 
+void TestCommandLine::assessEchoesTheElectrolytes_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("output");
+
+    const QString normal = "category,0,Normal Acid/Base balance,without Hypoxemia,";
+    QTest::newRow("named by the header") << QByteArray(
+        "pH,PaCO2,PaO2,HCO3,FiO2,Age,Na,Cl,Albumin\n7.40,40,90,24,21,40,140,104,40\n")
+                                         << QStringList{kAssessElectrolytesHeader,
+                                                        "7.40,40,90,24,21,40,140,104,40," + normal};
+    QTest::newRow("one named, among others")
+        << QByteArray("Na,Note,pH,PaCO2,PaO2,HCO3\n140,x,7.40,40,90,24\n")
+        << QStringList{kAssessElectrolytesHeader, "7.40,40,90,24,,,140,,," + normal};
+    QTest::newRow("without a header, nine columns")
+        << QByteArray("7.40,40,90,24,21,40,140,104,40\n7.40,40,90,24,21,40\n")
+        << QStringList{kAssessElectrolytesHeader, "7.40,40,90,24,21,40,140,104,40," + normal,
+                       "7.40,40,90,24,21,40,,,," + normal};
+    QTest::newRow("none named") << QByteArray("pH,PaCO2,PaO2,HCO3,FiO2,Age\n7.40,40,90,24,21,40\n")
+                                << QStringList{kAssessHeader, "7.40,40,90,24,21,40," + normal};
+    QTest::newRow("without a header, six columns")
+        << QByteArray("7.40,40,90,24,21,40\n") << QStringList{kAssessHeader, "7.40,40,90,24,21,40," + normal};
+}
+
+void TestCommandLine::assessEchoesTheElectrolytes()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, output);
+
+    const Run result = run({"assess"}, input);
+    QCOMPARE(result.lines, output);
+    QCOMPARE(result.status, 0);
+    // With --explain, the same columns first.
+    const Run explained = run({"assess", "--explain"}, input);
+    QCOMPARE(explained.lines.value(0), output[0] + kExplainedHeader);
+    QVERIFY2(explained.lines.value(1).startsWith(output[1]), qPrintable(explained.lines.value(1)));
+}
+
+void TestCommandLine::generateInFrench_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("name"); // of the category drawn
+
+    QTest::newRow("English by default") << QStringList{"--category", "0"} << "Normal Acid/Base balance";
+    QTest::newRow("French") << QStringList{"--category", "0", "--language", "French"} << "Base/Acide normal";
+    QTest::newRow("in any letter case, as the teacher draws")
+        << QStringList{"--variant", "1", "--language", "FRENCH", "--realistic", "--electrolytes"}
+        << "Base/Acide normal";
+    QTest::newRow("an accent") << QStringList{"--variant", "2", "--language", "french"}
+                               << QString::fromUtf8("Acidose Respiratoire Non Compensée");
+}
+
+void TestCommandLine::generateInFrench()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, name);
+
+    const Run result = run(QStringList{"generate", "--count", "3", "--seed", "4"} + options);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.lines.size(), 4);
+    for (const QString &line : result.lines.mid(1))
+        QCOMPARE(fieldsOf(line).value(2), name);
+}
+
+void TestCommandLine::semicolonsAndDecimalCommas_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("output");
+
+    const QString header = "pH;PaCO2;PaO2;HCO3;FiO2;Age;outcome;category_code;acid_base;oxygenation;message";
+    const QString normal = ";category;0;Normal Acid/Base balance;without Hypoxemia;";
+    QTest::newRow("a header with semicolons, as a French spreadsheet saves it")
+        << QStringList{}
+        << QByteArray("\xEF\xBB\xBFpH;PaCO2;PaO2;HCO3;FiO2;Age\r\n7,40;40;90;24;21;40\r\n7,25;50;90;18;;\r\n")
+        << QStringList{header, "7,40;40;90;24;21;40" + normal,
+                       "7,25;50;90;18;;;category;7;Combined Respiratory and Metabolic Acidosis;without Hypoxemia;"};
+    QTest::newRow("its names quoted, in kPa")
+        << QStringList{} << QByteArray("\"pH\";\"PaCO2_kPa\";\"PaO2_kPa\";\"HCO3\"\n7,40;5,3;12,0;24\n")
+        << QStringList{"pH;PaCO2_kPa;PaO2_kPa;HCO3;FiO2;Age;outcome;category_code;acid_base;oxygenation;message",
+                       "7,40;5,3;12,0;24;;" + normal};
+    QTest::newRow("decimal points read too")
+        << QStringList{} << QByteArray("pH;PaCO2;PaO2;HCO3;FiO2;Age\n7.40;40;90;24;21;40\n")
+        << QStringList{header, "7.40;40;90;24;21;40" + normal};
+    QTest::newRow("asked for, without a header")
+        << QStringList{"--separator", ";"} << QByteArray("7,40;40;90;24;21;40\n")
+        << QStringList{header, "7,40;40;90;24;21;40" + normal};
+    QTest::newRow("a field holding a semicolon is quoted")
+        << QStringList{"--separator", ";"} << QByteArray("7,4;40;90;24;21;\"4;0\"\n")
+        << QStringList{header, "7,4;40;90;24;21;\"4;0\";invalid;;;;\"Age is not a number: 4;0\""};
+    QTest::newRow("commas asked for")
+        << QStringList{"--separator", ","} << QByteArray("pH;PaCO2;PaO2;HCO3\n")
+        << QStringList{kAssessHeader, "pH;PaCO2;PaO2;HCO3,,,,,,invalid,,,,pH is not a number: pH;PaCO2;PaO2;HCO3"};
+    QTest::newRow("a semicolon in a comma header's name")
+        << QStringList{} << QByteArray("pH,PaCO2,PaO2,HCO3,a;b\n7.40,40,90,24,x\n")
+        << QStringList{kAssessHeader, "7.40,40,90,24,,,category,0,Normal Acid/Base balance,without Hypoxemia,"};
+}
+
+// A semicolon-separated file with decimal commas, as French spreadsheets save
+// CSV, is read, and written back the same way.
+void TestCommandLine::semicolonsAndDecimalCommas()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, output);
+
+    const Run result = run(QStringList{"assess"} + options, input);
+    QCOMPARE(result.lines, output);
+    QVERIFY(result.errors.isEmpty());
+}
+
+// The figures of --explain beside semicolons have a decimal comma; explain's blocks show the values as read.
+void TestCommandLine::semicolonsExplained()
+{
+    const Run comma = run({"assess", "--explain"}, "7.20,25,90,10,21,40,135,100\n");
+    const Run semicolon = run({"assess", "--explain", "--separator", ";"}, "7,20;25;90;10;21;40;135;100\n");
+    QCOMPARE(semicolon.status, 0);
+    const QStringList commaFields = fieldsOf(comma.lines.value(1));
+    std::istringstream written(semicolon.lines.value(1).toStdString());
+    CsvReader reader(written, ';');
+    CsvRecord record;
+    QVERIFY(reader.next(record));
+    QCOMPARE(qsizetype(record.fields.size()), commaFields.size());
+    constexpr int kReason = 14;
+    for (int i = 0; i < commaFields.size(); ++i) {
+        if (i != kReason)
+            QCOMPARE(QString::fromStdString(record.fields[std::size_t(i)]), QString(commaFields[i]).replace('.', ','));
+    }
+    QCOMPARE(QString::fromStdString(record.fields[kReason]), commaFields[kReason]);
+    QVERIFY(semicolon.lines.value(1).contains(";0,93;")); // the delta ratio
+}
+
+void TestCommandLine::explainQuotesTheValues_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("a comma in a field") << QStringList{} << QByteArray("\"7,4\",40,90,24,21,40\n")
+                                        << "1: \"7,4\",40,90,24,21,40";
+    QTest::newRow("a quote in a field") << QStringList{} << QByteArray("7.4,\"4\"\"0\",90,24,21,40\n")
+                                        << "1: 7.4,\"4\"\"0\",90,24,21,40";
+    QTest::newRow("a semicolon beside commas")
+        << QStringList{} << QByteArray("7.4;1,40,90,24,21,40\n") << "1: 7.4;1,40,90,24,21,40";
+    QTest::newRow("semicolons, with a decimal comma")
+        << QStringList{} << QByteArray("pH;PaCO2;PaO2;HCO3;FiO2;Age\n7,40;40;90;24;21;40\n")
+        << "1: 7,40;40;90;24;21;40";
+    QTest::newRow("a semicolon in a field beside semicolons")
+        << QStringList{"--separator", ";"} << QByteArray("7,40;\"4;0\";90;24;21;40\n") << "1: 7,40;\"4;0\";90;24;21;40";
+}
+
+// The first line of a block is the row as a CSV record: its fields can be told apart.
+void TestCommandLine::explainQuotesTheValues()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, firstLine);
+
+    const Run result = run(QStringList{"explain"} + options, input);
+    QCOMPARE(result.lines.join("\r\n").section('\n', 0, 0), firstLine);
+}
+
+void TestCommandLine::aDashReadsStandardInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("assess") << QStringList{"assess", "-"};
+    QTest::newRow("assess, options after") << QStringList{"assess", "-", "--explain"};
+    QTest::newRow("explain") << QStringList{"explain", "--units", "kPa", "-"};
+}
+
+// As Unix tools read it, "-" is standard input.
+void TestCommandLine::aDashReadsStandardInput()
+{
+    QFETCH(QStringList, arguments);
+    const QByteArray input = "7.40,5.3,12,24,21,40\n7.30,4.0,12.0,15,21,40\n";
+    const Run dash = run(arguments, input);
+    QStringList without = arguments;
+    without.removeOne("-");
+    QCOMPARE(dash.status, 0);
+    QVERIFY(dash.errors.isEmpty());
+    QVERIFY(!dash.lines.isEmpty());
+    QCOMPARE(dash.lines, run(without, input).lines);
+}
+
 void TestCommandLine::usageErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -845,6 +1067,9 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("unknown option") << QStringList{"assess", "--colour"} << "Unknown option";
     QTest::newRow("bad unit") << QStringList{"assess", "--units", "psi"} << "--units";
     QTest::newRow("two files") << QStringList{"assess", "a.csv", "b.csv"} << "one file";
+    QTest::newRow("a file and standard input") << QStringList{"explain", "-", "b.csv"} << "one file";
+    QTest::newRow("a tab as separator") << QStringList{"assess", "--separator", "\t"} << "--separator must be , or ;";
+    QTest::newRow("generate in German") << QStringList{"generate", "--language", "German"} << "--language";
     QTest::newRow("count 0") << QStringList{"generate", "--count", "0"} << "--count";
     QTest::newRow("count not a number") << QStringList{"generate", "--count", "many"} << "--count";
     QTest::newRow("variant 30") << QStringList{"generate", "--variant", "30"} << "--variant";
@@ -888,6 +1113,57 @@ void TestCommandLine::helpAndVersion()
     const Run assessHelp = run({"assess", "--help"});
     QCOMPARE(assessHelp.status, 0);
     QVERIFY(assessHelp.lines.join('\n').contains("--language"));
+}
+
+void TestCommandLine::helpWrapsAtWordBoundaries_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("said"); // among what the help says
+
+    QTest::newRow("the commands") << QStringList{"--help"} << QStringList{"assess, explain, generate or sheet"};
+    QTest::newRow("assess") << QStringList{"assess", "--help"}
+                            << QStringList{"Na, Cl and Albumin among them", "--separator <char>", "decimal commas"};
+    QTest::newRow("explain") << QStringList{"explain", "--help"} << QStringList{"--separator <char>"};
+    QTest::newRow("generate") << QStringList{"generate", "--help"}
+                              << QStringList{"a variant from 1 to 28", "only with --variant 29 or --category 14",
+                                             "variants 5, 10, 14, 25 and 29 are replaced",
+                                             "--electrolytes adds Na, Cl and albumin to the same blood gases",
+                                             "--language <name>"};
+    QTest::newRow("sheet") << QStringList{"sheet", "--help"}
+                           << QStringList{"a variant from 1 to 28",
+                                          "--electrolytes adds Na, Cl and albumin to the same blood gases"};
+}
+
+// Every line fits 80 columns, as Qt wraps the options' descriptions, and is filled as far as its next word lets it:
+// no line is broken inside a word, nor short of the width where the next word would fit.
+void TestCommandLine::helpWrapsAtWordBoundaries()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, said);
+
+    const Run help = run(arguments);
+    QCOMPARE(help.status, 0);
+    const QStringList lines = help.lines.join("\r\n").split('\n');
+    constexpr qsizetype kWidth = 80;
+    static const QRegularExpression continued("^ {5,}\\S"); // an option's description going on
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (line.startsWith("Usage: "))
+            continue; // holds the program's path, whatever its length
+        QVERIFY2(line.size() <= kWidth, qPrintable(line));
+        if (i + 1 == lines.size() || line.isEmpty())
+            continue;
+        const QString &next = lines[i + 1];
+        const bool paragraph = !next.isEmpty() && !next.front().isSpace() && !line.front().isSpace()
+                               && !next.endsWith(':') && !line.endsWith(':');
+        if (!paragraph && !continued.match(next).hasMatch())
+            continue;
+        const QString nextWord = next.simplified().section(' ', 0, 0);
+        QVERIFY2(line.size() + 1 + nextWord.size() > kWidth, qPrintable(line + " | " + nextWord));
+    }
+    const QString text = help.lines.join(' ').simplified();
+    for (const QString &words : said)
+        QVERIFY2(text.contains(words), qPrintable(words));
 }
 
 void TestCommandLine::processExitCodesAndFiles()
