@@ -82,18 +82,27 @@ void TestHelpAndLinks::openIn(const QString &storedLanguage)
 
 void TestHelpAndLinks::helpOpensTheBookOfTheLanguage_data()
 {
-    QTest::addColumn<QString>("languageAction"); // empty: English, as at a first start
+    QTest::addColumn<QString>("stored");         // empty: nothing, as at a first start
+    QTest::addColumn<QString>("languageAction"); // empty: none
     QTest::addColumn<QString>("book");
     QTest::newRow("English") << ""
+                             << ""
                              << "Help/HALVEX.html";
-    QTest::newRow("French") << "alBarFrench"
+    QTest::newRow("French") << ""
+                            << "alBarFrench"
                             << "Help/HALVEX-fr.html";
+    QTest::newRow("French stored in small letters") << "french"
+                                                    << ""
+                                                    << "Help/HALVEX-fr.html";
 }
 
 void TestHelpAndLinks::helpOpensTheBookOfTheLanguage()
 {
+    QFETCH(QString, stored);
     QFETCH(QString, languageAction);
     QFETCH(QString, book);
+    if (!stored.isEmpty())
+        openIn(stored);
     if (!languageAction.isEmpty())
         m_fixture.child<QAction>(languageAction)->trigger();
     m_fixture.child<QAction>("alBarABGPrint")->trigger();
