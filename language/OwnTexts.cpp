@@ -16,7 +16,7 @@ struct OwnTextRow {
 };
 
 // In the order of the enumeration.
-constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::GapNothingYet) + 1> kOwnTexts{{
+constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::HelpReinstall) + 1> kOwnTexts{{
     {OwnText::NoPrinter, "No printer is installed. Choose the preview or a PDF file instead.",
      "Aucune imprimante n'est installée. Choisissez plutôt l'aperçu ou un fichier PDF."},
     {OwnText::PrinterFailed, "The printer %1 could not print the sheet.",
@@ -111,6 +111,14 @@ constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::GapNothingYet
     {OwnText::GapNothingYet,
      "The anion gap of the next Analyze will be read here: type Na and Cl (and the albumin), then Analyze.",
      "Le trou anionique de la prochaine analyse sera lu ici : saisissez Na et Cl (et l'albumine), puis analysez."},
+    {OwnText::HelpTitle, "Halvex Help", "Aide de Halvex"},
+    {OwnText::HelpContents, "Contents", "Sommaire"},
+    {OwnText::HelpText, "Help text", "Texte de l'aide"},
+    {OwnText::HelpCannotBeShown, "The help cannot be shown", "L'aide ne peut pas être affichée"},
+    {OwnText::HelpMissing, "The help file %1 is missing.", "Le fichier d'aide %1 est introuvable."},
+    {OwnText::HelpUnreadable, "The help file %1 cannot be read: %2.", "Le fichier d'aide %1 ne peut pas être lu : %2."},
+    {OwnText::HelpReinstall, "Please re-install Halvex to restore it.",
+     "Veuillez réinstaller Halvex pour le rétablir."},
 }};
 
 static_assert(rowsInEnumOrder(kOwnTexts, &OwnTextRow::text), "one row a text, in the order of OwnText");

@@ -78,6 +78,13 @@ enum class OwnText {
     FieldEmpty,  // a numeric field's states, as a screen reader hears them after its name or in its description
     FieldReadOnly,
     GapNothingYet, // the electrolytes page before an Analyze, or once cleared
+    HelpTitle,     // the help window from here
+    HelpContents,
+    HelpText,
+    HelpCannotBeShown,
+    HelpMissing,    // %1 the book's file
+    HelpUnreadable, // %1 the book's file, %2 why
+    HelpReinstall,
 };
 
 // The text in French when the language is French (in any letter case), in English otherwise.

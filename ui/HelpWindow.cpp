@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include "language/OwnTexts.h"
 #include "widgets/Contrast.h"
 #include "widgets/QuietListWidget.h"
 
@@ -19,15 +20,26 @@ namespace {
 
 constexpr int kAnchorRole = Qt::UserRole;
 
-QString unreadable(const QString &path, const QString &reason)
+QString said(halvex::OwnText which, std::string_view language)
 {
-    return QStringLiteral("<h2>The help cannot be shown</h2><p>The help file <b>%1</b> %2.</p>"
-                          "<p>Please re-install Halvex to restore it.</p>")
-        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
+    const std::string_view own = halvex::ownText(which, language);
+    return QString::fromUtf8(own.data(), static_cast<qsizetype>(own.size()));
 }
 
-// The book's colours are chosen for white paper, as a browser shows it: on the
-// palette's background each becomes the nearest shade of its hue that reads there.
+// Why the book cannot be shown: the reason's %1 is the file, its %2 what went wrong.
+QString unreadable(std::string_view language, halvex::OwnText reason, const QString &path, const QString &why = {})
+{
+    const QString file = QStringLiteral("<b>%1</b>").arg(path.toHtmlEscaped());
+    const QString sentence = said(reason, language).toHtmlEscaped();
+    return QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p>")
+        .arg(said(halvex::OwnText::HelpCannotBeShown, language).toHtmlEscaped(),
+             why.isEmpty() ? sentence.arg(file) : sentence.arg(file, why.toHtmlEscaped()),
+             said(halvex::OwnText::HelpReinstall, language).toHtmlEscaped());
+}
+
+// The books take their colours from the palette, their links the palette's link
+// colour, which a desktop may choose poorly: on the palette's background each
+// colour becomes the nearest shade of its hue that reads there.
 void makeReadable(QTextDocument &document, const QColor &background)
 {
     struct Run {
@@ -66,12 +78,9 @@ HelpWindow::HelpWindow(QWidget *owner)
     , m_text(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Halvex Help"));
     resize(820, 600);
     m_contents->setObjectName(QStringLiteral("helpContents"));
-    m_contents->setAccessibleName(QStringLiteral("Contents"));
     m_text->setObjectName(QStringLiteral("helpText"));
-    m_text->setAccessibleName(QStringLiteral("Help text"));
     m_text->setOpenExternalLinks(true); // web and mail links go to the desktop; the book's own stay here
 
     auto *splitter = new QSplitter(this);
@@ -89,14 +98,17 @@ HelpWindow::HelpWindow(QWidget *owner)
             [this](QListWidgetItem *item) { m_text->scrollToAnchor(item->data(kAnchorRole).toString()); });
 }
 
-void HelpWindow::showBook(const QString &path)
+void HelpWindow::showBook(const QString &path, std::string_view language)
 {
+    setWindowTitle(said(halvex::OwnText::HelpTitle, language));
+    m_contents->setAccessibleName(said(halvex::OwnText::HelpContents, language));
+    m_text->setAccessibleName(said(halvex::OwnText::HelpText, language));
     m_contents->clear();
     QFile file(path);
     if (!QFileInfo::exists(path)) {
-        m_text->setHtml(unreadable(path, QStringLiteral("is missing")));
+        m_text->setHtml(unreadable(language, halvex::OwnText::HelpMissing, path));
     } else if (!file.open(QIODevice::ReadOnly)) {
-        m_text->setHtml(unreadable(path, QStringLiteral("cannot be read: ") + file.errorString()));
+        m_text->setHtml(unreadable(language, halvex::OwnText::HelpUnreadable, path, file.errorString()));
     } else {
         const QString html = QString::fromUtf8(file.readAll());
         m_text->setSearchPaths({QFileInfo(path).absolutePath()});

@@ -3,9 +3,13 @@
 // The help window: the help book's contents on the left, its text on the right;
 // links are followed inside it. The focus entering the contents is at a section,
 // the first unless one was chosen. A book that cannot be read says so in the window.
-// Escape or Ctrl+W closes it. It opens for the English help only, so it speaks English.
+// Escape or Ctrl+W closes it. It speaks the language of the book it shows.
+
+#include "language/Language.h"
 
 #include <QMainWindow>
+
+#include <string_view>
 
 class QListWidget;
 class QTextBrowser;
@@ -16,8 +20,8 @@ class HelpWindow : public QMainWindow {
 public:
     explicit HelpWindow(QWidget *owner = nullptr);
 
-    // Loads the book and shows it at its contents.
-    void showBook(const QString &path);
+    // Loads the book, written in that language, and shows it at its contents.
+    void showBook(const QString &path, std::string_view language = halvex::kLanguageEnglish);
 
     QListWidget *contents() const { return m_contents; }
     QTextBrowser *text() const { return m_text; }

@@ -2,6 +2,7 @@
 
 #include "ui/MainForm.h"
 
+#include "language/AsciiCase.h"
 #include "language/TableOrder.h"
 #include "ui/AboutPage.h"
 #include "ui/ElectrolytesPage.h"
@@ -33,13 +34,18 @@ PageWidget *make(PageContext &context, QWidget *host)
     return new T(context, host);
 }
 
-// The help book is written in English: in English ABG Help opens it and
-// leaves the page and the arrow as they are.
+// The help books are written in English and in French: ABG Help opens the one
+// of the language in force (French in any letter case, as the catalogue reads
+// it) and leaves the page and the arrow as they are. In the other languages it
+// shows the help page.
 bool openHelpBook(PageContext &context)
 {
-    if (!context.session.presentation().isEnglish())
+    const std::string &language = context.session.presentation().language;
+    const bool french = halvex::equalsUpperAscii(language, halvex::kLanguageFrench);
+    if (!context.session.presentation().isEnglish() && !french)
         return false;
-    context.seams.desktop->showHelp(QDir(context.seams.programFolder).filePath(QStringLiteral("Help/HALVEX.html")));
+    const QString book = french ? QStringLiteral("Help/HALVEX-fr.html") : QStringLiteral("Help/HALVEX.html");
+    context.seams.desktop->showHelp(QDir(context.seams.programFolder).filePath(book), language);
     return true;
 }
 

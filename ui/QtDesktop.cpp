@@ -21,9 +21,9 @@ void QtDesktop::openDocument(const QString &path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void QtDesktop::showHelp(const QString &path)
+void QtDesktop::showHelp(const QString &path, std::string_view language)
 {
     if (!m_help)
         m_help = new HelpWindow(m_owner);
-    m_help->showBook(path);
+    m_help->showBook(path, language);
 }

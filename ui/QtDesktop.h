@@ -16,7 +16,7 @@ public:
 
     bool openUrl(const QUrl &url) override;
     void openDocument(const QString &path) override;
-    void showHelp(const QString &path) override;
+    void showHelp(const QString &path, std::string_view language) override;
 
 private:
     QPointer<QWidget> m_owner;

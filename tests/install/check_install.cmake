@@ -10,7 +10,8 @@ endif()
 
 foreach(path
     bin/halvex bin/halvex-cli ${LIBDIR}/halvex/halvex ${LIBDIR}/halvex/halvex-printing.so
-    ${LIBDIR}/halvex/Help/HALVEX.html ${LIBDIR}/halvex/License.txt
+    ${LIBDIR}/halvex/Help/HALVEX.html ${LIBDIR}/halvex/Help/HALVEX-fr.html ${LIBDIR}/halvex/Help/electrolytes.png
+    ${LIBDIR}/halvex/Help/electrolytes-fr.png ${LIBDIR}/halvex/License.txt
     share/applications/org.ostrevane.Halvex.desktop share/metainfo/org.ostrevane.Halvex.metainfo.xml
     share/icons/hicolor/16x16/apps/halvex.png share/icons/hicolor/48x48/apps/halvex.png
     share/icons/hicolor/256x256/apps/halvex.png)

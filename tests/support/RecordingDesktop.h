@@ -19,5 +19,5 @@ struct RecordingDesktop final : Desktop {
         return *takes;
     }
     void openDocument(const QString &path) override { *opened << "document " + path; }
-    void showHelp(const QString &path) override { *opened << "help " + path; }
+    void showHelp(const QString &path, std::string_view) override { *opened << "help " + path; }
 };

@@ -11,6 +11,7 @@
 #include "widgets/NumericSpinField.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,8 @@
 #include <QStyleOptionSpinBox>
 #include <QTextBlock>
 #include <QTextBrowser>
+
+#include <utility>
 
 namespace {
 
@@ -94,7 +97,7 @@ private slots:
     void theCountReads();
     void disabledTextReads_data() { addPaletteRows(); }
     void disabledTextReads();
-    void helpBookReads_data() { addPaletteRows(); }
+    void helpBookReads_data();
     void helpBookReads();
     void phDigitsWhole_data();
     void phDigitsWhole();
@@ -187,19 +190,41 @@ void TestContrast::disabledTextReads()
     }
 }
 
+void TestContrast::helpBookReads_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("starts"); // of the blocks looked at, at the top of the book as it opens
+    const QStringList english{"Halvex Help", "Designed for teaching purposes only",
+                              "Contents:", "Entering and analysing a blood gas", "Type the values"};
+    const QStringList french{"Aide de Halvex", QString::fromUtf8("Conçu pour l'enseignement seulement"),
+                             "Sommaire :", "Saisir et analyser un gaz du sang", "Saisissez les valeurs"};
+    const std::pair<const char *, QPalette> palettes[] = {
+        {"light", lightPalette()}, {"dark", darkPalette()}, {"Fusion", fusionPalette()}};
+    for (const auto &[name, palette] : palettes) {
+        QTest::addRow("%s, English", name) << palette << "HALVEX.html"
+                                           << "ENGLISH" << english;
+        QTest::addRow("%s, French", name) << palette << "HALVEX-fr.html"
+                                          << "FRENCH" << french;
+    }
+}
+
 void TestContrast::helpBookReads()
 {
     QFETCH(QPalette, palette);
+    QFETCH(QString, book);
+    QFETCH(QString, language);
+    QFETCH(QStringList, starts);
     QApplication::setPalette(palette);
     HelpWindow help;
-    help.showBook(QStringLiteral(HALVEX_HELP_BOOK));
+    help.showBook(QDir(QStringLiteral(HALVEX_HELP_FOLDER)).filePath(book), language.toStdString());
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QTextBrowser *text = help.text();
     const QImage shown = text->viewport()->grab().toImage();
     const QAbstractTextDocumentLayout *layout = text->document()->documentLayout();
-    // The title, the warning under it and the first heading, at the top of the book as it opens.
-    for (const QString &start : {QStringLiteral("Halvex Help"), QStringLiteral("Designed for teaching purposes only"),
-                                 QStringLiteral("Entering and analysing a blood gas")}) {
+    // The title, the warning under it, the contents and their links, the first heading and its text.
+    for (const QString &start : starts) {
         QTextBlock block = text->document()->begin();
         while (block.isValid() && !block.text().startsWith(start))
             block = block.next();

@@ -1,14 +1,19 @@
+#include "language/OwnTexts.h"
 #include "product/ProductInfo.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/AboutPage.h"
+#include "ui/HelpPage.h"
 #include "ui/HelpWindow.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/IndexedAction.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -21,20 +26,30 @@ private slots:
     void init();
     void cleanup();
 
-    void helpInEnglishOpensTheBook();
-    void helpInFrenchShowsThePage();
-    void frenchToEnglishOnTheHelpPage();
+    void helpOpensTheBookOfTheLanguage_data();
+    void helpOpensTheBookOfTheLanguage();
+    void helpInAnotherLanguageShowsThePage();
+    void helpPageInFrench();
+    void anotherLanguageToEnglishOnTheHelpPage();
     void websiteAndMail();
     void addressesWithoutAProgramToOpenThem();
     void licenseAgreement();
     void aboutPage();
+    void helpWindowShowsTheBook_data();
     void helpWindowShowsTheBook();
+    void booksHaveTheSameSections();
+    void teacherSectionNamesEveryOption_data();
+    void teacherSectionNamesEveryOption();
+    void booksTakeTheirColoursFromThePalette_data();
+    void booksTakeTheirColoursFromThePalette();
+    void helpWindowSaysWhatIsMissing_data();
     void helpWindowSaysWhatIsMissing();
     void helpWindowClosesFromTheKeyboard_data();
     void helpWindowClosesFromTheKeyboard();
     void helpContentsFromTheKeyboard();
 
 private:
+    void openIn(const QString &storedLanguage);
     QString currentPage() const { return m_fixture.window->pcABGDetails()->currentWidget()->objectName(); }
     int arrowOf(const char *action) const { return m_fixture.child<IndexedAction>(action)->imageIndex(); }
 
@@ -57,31 +72,69 @@ void TestHelpAndLinks::cleanup()
     QFile::remove(m_programFolder.filePath("License.txt"));
 }
 
-void TestHelpAndLinks::helpInEnglishOpensTheBook()
+void TestHelpAndLinks::openIn(const QString &storedLanguage)
 {
+    m_fixture.close();
+    WindowFixture::store("AppSettings/Language", storedLanguage);
+    QVERIFY(m_fixture.open());
+    m_fixture.window->setProgramFolder(m_programFolder.path());
+}
+
+void TestHelpAndLinks::helpOpensTheBookOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("stored");         // empty: nothing, as at a first start
+    QTest::addColumn<QString>("languageAction"); // empty: none
+    QTest::addColumn<QString>("book");
+    QTest::newRow("English") << ""
+                             << ""
+                             << "Help/HALVEX.html";
+    QTest::newRow("French") << ""
+                            << "alBarFrench"
+                            << "Help/HALVEX-fr.html";
+    QTest::newRow("French stored in small letters") << "french"
+                                                    << ""
+                                                    << "Help/HALVEX-fr.html";
+}
+
+void TestHelpAndLinks::helpOpensTheBookOfTheLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, languageAction);
+    QFETCH(QString, book);
+    if (!stored.isEmpty())
+        openIn(stored);
+    if (!languageAction.isEmpty())
+        m_fixture.child<QAction>(languageAction)->trigger();
     m_fixture.child<QAction>("alBarABGPrint")->trigger();
     m_fixture.child<QAction>("alBarABGHelp")->trigger();
-    QCOMPARE(m_opened, QStringList{"help " + m_programFolder.filePath("Help/HALVEX.html")});
+    QCOMPARE(m_opened, QStringList{"help " + m_programFolder.filePath(book)});
     QCOMPARE(currentPage(), QString("tsPrint"));
     QCOMPARE(arrowOf("alBarABGPrint"), 1);
     QCOMPARE(arrowOf("alBarABGHelp"), -1);
 }
 
-void TestHelpAndLinks::helpInFrenchShowsThePage()
+void TestHelpAndLinks::helpInAnotherLanguageShowsThePage()
 {
-    m_fixture.child<QAction>("alBarFrench")->trigger();
+    openIn("GERMAN"); // no book is written in it
     m_fixture.child<QAction>("alBarABGHelp")->trigger();
     QVERIFY(m_opened.isEmpty());
     QCOMPARE(currentPage(), QString("tsHelp"));
     QCOMPARE(arrowOf("alBarABGHelp"), 1);
+    QCOMPARE(m_fixture.child<QLabel>("lblHelp2")->text(), QString("Click the Analyze button"));
+}
+
+void TestHelpAndLinks::helpPageInFrench()
+{
+    m_fixture.child<QAction>("alBarFrench")->trigger();
+    m_fixture.window->page<HelpPage>();
     QCOMPARE(m_fixture.child<QLabel>("lblHelp2")->text(),
              QString(" dans le prochain domaine. Appuyez sure le bouton analyse"));
     QCOMPARE(m_fixture.child<QLabel>("lblABGTeacher")->text(), QString("Professeur Arteriel:"));
 }
 
-void TestHelpAndLinks::frenchToEnglishOnTheHelpPage()
+void TestHelpAndLinks::anotherLanguageToEnglishOnTheHelpPage()
 {
-    m_fixture.child<QAction>("alBarFrench")->trigger();
+    openIn("GERMAN");
     m_fixture.child<QAction>("alBarABGHelp")->trigger();
     m_fixture.child<QAction>("alBarEnglish")->trigger();
     QCOMPARE(currentPage(), QString("tsHelp"));
@@ -150,23 +203,169 @@ void TestHelpAndLinks::aboutPage()
     QCOMPARE(m_fixture.child<ClickableLabel>("lblWebsite")->text(), QString(HALVEX_WEBSITE)); // without its scheme
 }
 
+namespace {
+
+// The books, in the order of the languages that have one.
+const char *const kBooks[] = {"HALVEX.html", "HALVEX-fr.html"};
+
+QString bookPath(const QString &book)
+{
+    return QDir(QStringLiteral(HALVEX_HELP_FOLDER)).filePath(book);
+}
+
+QString bookText(const QString &book)
+{
+    QFile file(bookPath(book));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList captured(const QString &text, const QString &pattern)
+{
+    QStringList found;
+    for (auto match = QRegularExpression(pattern).globalMatch(text); match.hasNext();)
+        found << match.next().captured(1);
+    return found;
+}
+
+} // namespace
+
+void TestHelpAndLinks::helpWindowShowsTheBook_data()
+{
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("contentsName");
+    QTest::addColumn<QString>("textName");
+    QTest::addColumn<QString>("firstSection");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("English") << bookPath(kBooks[0]) << "ENGLISH"
+                             << "Halvex Help"
+                             << "Contents"
+                             << "Help text"
+                             << "Entering and analysing a blood gas"
+                             << "Designed for teaching purposes only";
+    QTest::newRow("French") << bookPath(kBooks[1]) << "FRENCH"
+                            << "Aide de Halvex"
+                            << "Sommaire"
+                            << "Texte de l'aide"
+                            << "Saisir et analyser un gaz du sang"
+                            << QString::fromUtf8("Conçu pour l'enseignement seulement");
+}
+
 void TestHelpAndLinks::helpWindowShowsTheBook()
 {
+    QFETCH(QString, book);
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, contentsName);
+    QFETCH(QString, textName);
+    QFETCH(QString, firstSection);
+    QFETCH(QString, warning);
     HelpWindow help;
-    help.showBook(HALVEX_HELP_BOOK);
+    help.showBook(book, language.toStdString());
     QVERIFY(help.isVisible());
+    QCOMPARE(help.windowTitle(), title);
+    QCOMPARE(help.contents()->accessibleName(), contentsName);
+    QCOMPARE(help.text()->accessibleName(), textName);
     QVERIFY(help.contents()->count() >= 8);
-    QCOMPARE(help.contents()->item(0)->text(), QString("Entering and analysing a blood gas"));
-    QVERIFY(help.text()->toPlainText().contains("Designed for teaching purposes only"));
+    QCOMPARE(help.contents()->item(0)->text(), firstSection);
+    QVERIFY(help.text()->toPlainText().contains(warning));
     QCOMPARE(help.text()->verticalScrollBar()->value(), 0); // at its contents
+}
+
+void TestHelpAndLinks::booksHaveTheSameSections()
+{
+    const QString english = bookText(kBooks[0]);
+    const QString sections = QStringLiteral(R"re(<h2 id="([^"]+)">)re");
+    const QStringList ids = captured(english, sections);
+    for (const char *added : {"baseexcess", "electrolytes", "preferences"})
+        QVERIFY2(ids.contains(added), qPrintable(ids.join(' ')));
+    for (const char *book : kBooks) {
+        const QString text = bookText(book);
+        QVERIFY2(!text.isEmpty(), book);
+        QCOMPARE(captured(text, sections), ids);
+        // The contents link every section, in order; every picture is beside the book.
+        QCOMPARE(captured(text, QStringLiteral(R"re(<a href="#([^"]+)">)re")).mid(0, ids.size()), ids);
+        for (const QString &picture : captured(text, QStringLiteral(R"re(<img src="([^"]+)")re")))
+            QVERIFY2(QFileInfo::exists(bookPath(picture)), qPrintable(picture));
+    }
+    QVERIFY(bookText(kBooks[1]).contains(QStringLiteral("<html lang=\"fr\">")));
+}
+
+void TestHelpAndLinks::teacherSectionNamesEveryOption_data()
+{
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << kBooks[0] << "ENGLISH";
+    QTest::newRow("French") << kBooks[1] << "FRENCH";
+}
+
+void TestHelpAndLinks::teacherSectionNamesEveryOption()
+{
+    QFETCH(QString, book);
+    QFETCH(QString, language);
+    const QString text = bookText(book);
+    const qsizetype start = text.indexOf(QStringLiteral("<h2 id=\"teacher\">"));
+    QVERIFY(start >= 0);
+    const QString section = text.mid(start, text.indexOf(QStringLiteral("<h2 "), start + 1) - start);
+    // The options as the teacher page names them, and the first answer alone scored.
+    for (halvex::OwnText option :
+         {halvex::OwnText::PracticeWeak, halvex::OwnText::RealisticCases, halvex::OwnText::WithElectrolytes}) {
+        const std::string_view caption = halvex::ownText(option, language.toStdString());
+        const QString bold = "<b>" + QString::fromUtf8(caption.data(), qsizetype(caption.size())) + "</b>";
+        QVERIFY2(section.contains(bold), qPrintable(bold));
+    }
+    QVERIFY(!section.contains(QStringLiteral("Two options")));
+}
+
+void TestHelpAndLinks::booksTakeTheirColoursFromThePalette_data()
+{
+    QTest::addColumn<QString>("book");
+    for (const char *book : kBooks)
+        QTest::newRow(book) << QString::fromLatin1(book);
+}
+
+void TestHelpAndLinks::booksTakeTheirColoursFromThePalette()
+{
+    // A colour fixed for white paper reads poorly on a dark desktop: every colour
+    // the book sets is one of the palette's, and none is set outside its style.
+    QFETCH(QString, book);
+    const QString text = bookText(book);
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(!text.contains(QRegularExpression(QStringLiteral(R"re(\s(bg)?color=|\sstyle=)re"))), qPrintable(book));
+    const QString style = captured(text, QStringLiteral(R"re(<style>([^<]*)</style>)re")).value(0);
+    const QStringList colourValues =
+        captured(style, QStringLiteral(R"re((?:color|background[a-z-]*|border[a-z-]*)\s*:\s*([^;}]*))re"));
+    QVERIFY(!colourValues.isEmpty());
+    for (const QString &value : colourValues) {
+        QString rest = value;
+        rest.remove(QRegularExpression(QStringLiteral(R"re(palette\([a-z-]+\))re")));
+        rest.remove(QRegularExpression(QStringLiteral(R"re(\b(\d+(px|pt)?|solid|none|collapse)\b)re")));
+        QVERIFY2(rest.trimmed().isEmpty(), qPrintable(book + ": " + value));
+    }
+}
+
+void TestHelpAndLinks::helpWindowSaysWhatIsMissing_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cannot");
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("English") << "ENGLISH"
+                             << "The help cannot be shown"
+                             << "is missing";
+    QTest::newRow("French") << "FRENCH" << QString::fromUtf8("L'aide ne peut pas être affichée") << "est introuvable";
 }
 
 void TestHelpAndLinks::helpWindowSaysWhatIsMissing()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, cannot);
+    QFETCH(QString, missing);
     HelpWindow help;
-    help.showBook(m_programFolder.filePath("Help/HALVEX.html"));
-    QVERIFY(help.text()->toPlainText().contains("The help cannot be shown"));
-    QVERIFY(help.text()->toPlainText().contains("is missing"));
+    help.showBook(m_programFolder.filePath("Help/HALVEX.html"), language.toStdString());
+    QVERIFY(help.text()->toPlainText().contains(cannot));
+    QVERIFY(help.text()->toPlainText().contains(missing));
+    QVERIFY(help.text()->toPlainText().contains(m_programFolder.filePath("Help/HALVEX.html")));
     QCOMPARE(help.contents()->count(), 0);
 }
 

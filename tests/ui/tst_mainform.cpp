@@ -331,7 +331,7 @@ void TestMainForm::pageSwitchKeepsExactlyOneArrow_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("page");
 
-    // Every page of the page table; ABG Help opens the help book in English instead (helpAndWebsite).
+    // Every page of the page table; ABG Help opens the help book in English and French instead (helpAndWebsite).
     for (const TfrmMain::PageRow &row : TfrmMain::pageRows()) {
         if (row.page != Page::Help)
             QTest::newRow(row.name) << QString::fromLatin1(kBarActions[std::size_t(row.action)].action)
@@ -363,6 +363,11 @@ void TestMainForm::helpAndWebsite()
     QCOMPARE(arrows(), QStringList{"alBarABGPrint"});
 
     child<IndexedAction>("alBarFrench")->trigger();
+    child<IndexedAction>("alBarABGHelp")->trigger(); // French: the French book, not the page
+    QCOMPARE(m_window->pcABGDetails()->currentWidget()->objectName(), QString("tsPrint"));
+    QCOMPARE(arrows(), QStringList{"alBarABGPrint"});
+
+    child<IndexedAction>("alBarGerman")->trigger(); // no book is written in German: the page
     child<IndexedAction>("alBarABGHelp")->trigger();
     QCOMPARE(m_window->pcABGDetails()->currentWidget()->objectName(), QString("tsHelp"));
     QCOMPARE(arrows(), QStringList{"alBarABGHelp"});
