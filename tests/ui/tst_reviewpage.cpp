@@ -50,15 +50,17 @@ private:
     {
         return category == halvex::AbgCategory::Normal ? halvex::AbgCategory::RA : halvex::AbgCategory::Normal;
     }
-    // One right, then one wrong, then the wrong one scored a second time.
+    // One right, then two wrong, the last analysed a second time (which records nothing).
     void playARound()
     {
         generate();
         tick(generated());
         analyze();
-        generate();
-        tick(other(generated()));
-        analyze();
+        for (int i = 0; i < 2; ++i) {
+            generate();
+            tick(other(generated()));
+            analyze();
+        }
         analyze();
     }
     QStringList listed() const
