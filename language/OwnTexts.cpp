@@ -84,6 +84,8 @@ constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::HelpReinstall
      "seule, ou le disque plein). Les choix faits maintenant seront perdus à la fermeture de Halvex."},
     {OwnText::NoAnswerYet, "No answer scored yet: tick a category, then Analyze.",
      "Aucune réponse notée : cochez une catégorie, puis Analysez."},
+    {OwnText::AlreadyScored, "Already scored: only the first answer to a case counts.",
+     "Déjà noté : seule la première réponse à un cas compte."},
     {OwnText::AnswerCorrect, "Correct", "Correct"},
     {OwnText::AnswerIncorrect, "Incorrect", "Incorrect"},
     {OwnText::ClearDescription, "Clear the current ABGs", "Efface les gaz du sang en cours"},

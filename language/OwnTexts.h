@@ -55,6 +55,7 @@ enum class OwnText {
     CannotOpenAddress, // %1 the address
     SettingsNotSaved,  // %1 the settings file
     NoAnswerYet,
+    AlreadyScored, // a later answer to a case already scored
     AnswerCorrect,
     AnswerIncorrect,
     ClearDescription, // screen-reader descriptions from here; the English ones are the status-line hints

@@ -29,7 +29,7 @@ std::string answerVerdictLine(const AnswerVerdict &verdict, std::string_view lan
 
 AnswerVerdict verdictOf(const AnswerRecord &answer)
 {
-    return {answer.correct, answer.generated, answer.answered};
+    return {answer.correct, answer.generated, answer.answered, true};
 }
 
 void Practice::generated(int variant, std::optional<AbgCategory> category)
@@ -65,9 +65,12 @@ std::optional<AnswerVerdict> Practice::ScoreTeacherAnswer(const std::array<doubl
     }
     const TeacherSession::Score score = m_teacher.scoreAnswer();
     m_verdict = score.correct ? Verdict::Correct : Verdict::Incorrect;
-    // The gauge clamps the rate: two answers on one sample give 200, shown as 100.
+    const AnswerVerdict verdict{score.correct, m_teacher.generatedCategory(), m_teacher.chosenCategory(),
+                                score.counted};
+    if (!score.counted)
+        return verdict;
+    // The gauge shows 0 to 100, whatever the rate.
     m_gauge = std::clamp(score.gauge, 0, 100);
-    const AnswerVerdict verdict{score.correct, m_teacher.generatedCategory(), m_teacher.chosenCategory()};
     m_review.record({values, unit, m_lastVariant, verdict.generated, verdict.chosen, verdict.correct, electrolytes});
     return verdict;
 }

@@ -28,6 +28,7 @@ struct AnswerVerdict {
     bool correct = false;
     std::optional<AbgCategory> generated; // none after a failed generation
     AbgCategory chosen = AbgCategory::Normal;
+    bool counted = true; // only the first answer to a case counts; a later one is only judged
 };
 
 // The verdict in words, in the language: "Correct: this is …", "Incorrect: this is …; you ticked …".
@@ -60,10 +61,11 @@ public:
     void caseLeft();
 
     // The teacher step of an Analyze of these values (as the fields show
-    // them, in the unit): scored and recorded only when a box is ticked and
-    // the fields still hold the case it was given for; otherwise the box is
-    // cleared and nothing is scored.
-    // The electrolytes assessed with them are kept with the answer.
+    // them, in the unit): judged only when a box is ticked and the fields
+    // still hold the case it was given for; otherwise the box is cleared and
+    // nothing is judged. The first answer to a case is counted and recorded,
+    // with the electrolytes assessed with it; a later one shows its verdict
+    // and leaves the gauge, the statistics and the review as they were.
     std::optional<AnswerVerdict> ScoreTeacherAnswer(const std::array<double, 6> &values, PressureUnit unit,
                                                     const Electrolytes &electrolytes = {});
 

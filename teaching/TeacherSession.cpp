@@ -1,6 +1,7 @@
 #include "teaching/TeacherSession.h"
 
 #include <cmath>
+#include <utility>
 
 namespace halvex {
 
@@ -42,16 +43,20 @@ void TeacherSession::sampleGenerated(std::optional<AbgCategory> category)
 {
     m_awaitingAnalysis = true;
     m_caseInFields = true;
+    m_caseScored = false;
     ++m_generatedCount;
     m_generatedCategory = category;
 }
 
 TeacherSession::Score TeacherSession::scoreAnswer()
 {
-    m_lastAnswerCorrect = m_generatedCategory == m_chosenCategory;
+    const bool correct = m_generatedCategory == m_chosenCategory;
+    if (std::exchange(m_caseScored, true))
+        return {correct, false, 0, std::nullopt, {}};
+    m_lastAnswerCorrect = correct;
     if (m_lastAnswerCorrect)
         ++m_correctCount;
-    Score score{m_lastAnswerCorrect, 0, std::nullopt, {}};
+    Score score{m_lastAnswerCorrect, true, 0, std::nullopt, {}};
 
     // With no sample generated yet the rate cannot be computed, and with a
     // failed generation there is no category to count: the gauge then shows 0.

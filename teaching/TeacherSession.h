@@ -23,9 +23,11 @@ class TeacherSession {
 public:
     using Tally = CategoryTally;
 
-    // What scoring one answer changes on the screen.
+    // What scoring one answer changes on the screen: nothing but the verdict
+    // when the answer is not counted.
     struct Score {
         bool correct;
+        bool counted;                             // the first answer to its case
         int gauge;                                // 0 to 100 is shown; may exceed 100
         std::optional<AbgCategory> statsCategory; // the category whose percentage changed
         std::string statsText;                    // its new text, as "67 %"
@@ -57,10 +59,14 @@ public:
     // An answer is scored only against the case it was given for: while the
     // fields still hold the sample the Generate button made.
     bool caseInFields() const { return m_caseInFields; }
+    // Whether an answer to the case in hand was counted already.
+    bool caseScored() const { return m_caseScored; }
     void choose(AbgCategory category) { m_chosenCategory = category; }
     void analysisStarted() { m_awaitingAnalysis = false; }
 
     // ScoreTeacherAnswer: judges the chosen category against the generated one.
+    // Only the first answer to a case counts: a later one is judged, and
+    // changes no count, rate or statistic.
     Score scoreAnswer();
 
 private:
@@ -76,6 +82,7 @@ private:
     AbgCategory m_chosenCategory = AbgCategory::Normal;
     bool m_awaitingAnalysis = false;
     bool m_caseInFields = false;
+    bool m_caseScored = false;
     std::optional<std::array<Tally, kCategoryCount>> m_categoryStats;
 };
 

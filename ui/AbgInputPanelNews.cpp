@@ -39,9 +39,13 @@ QString AbgInputPanel::analysisNews(const QStringList &shown) const
     if (!assessment)
         return {};
     QString verdict;
-    if (assessment->verdict)
+    QString counted; // an answer to a case already scored is told so, as the status line shows it
+    if (assessment->verdict) {
         verdict = QString::fromUtf8(
             halvex::verdictText(assessment->verdict->correct ? halvex::Verdict::Correct : halvex::Verdict::Incorrect));
+        if (!assessment->verdict->counted)
+            counted = session.text(halvex::OwnText::AlreadyScored);
+    }
     // The electrolytes page's reading in one line, or why it reads nothing.
     const std::string electrolytes =
         !assessment->electrolytesRefused.empty()
@@ -52,7 +56,7 @@ QString AbgInputPanel::analysisNews(const QStringList &shown) const
         if (!text.isEmpty())
             results << text;
     }
-    return readInTurn({verdict, results.join(QStringLiteral(", ")), QString::fromStdString(electrolytes)});
+    return readInTurn({verdict, counted, results.join(QStringLiteral(", ")), QString::fromStdString(electrolytes)});
 }
 
 QString AbgInputPanel::caseNews() const

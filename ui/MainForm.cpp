@@ -192,6 +192,16 @@ void TfrmMain::createStatusLine()
     new StatusHints(this, m_statusLine);
 }
 
+void TfrmMain::showAnswerCounted()
+{
+    const QString already = m_session->text(halvex::OwnText::AlreadyScored);
+    const std::optional<WindowSession::Assessment> &assessment = m_session->assessment();
+    if (assessment && assessment->verdict && !assessment->verdict->counted)
+        m_statusLine->setText(already);
+    else if (m_statusLine->text() == already)
+        m_statusLine->clear();
+}
+
 void TfrmMain::connectHandlers()
 {
     for (const PageRow &row : pageRows()) {
@@ -217,6 +227,7 @@ void TfrmMain::connectHandlers()
     connect(m_session, &WindowSession::pageRequested, this, &TfrmMain::goToPage);
     connect(m_session, &WindowSession::unitChanged, this, &TfrmMain::showUnitTicks);
     connect(m_session, &WindowSession::languageChanged, this, &TfrmMain::showLanguage);
+    connect(m_session, &WindowSession::assessmentChanged, this, &TfrmMain::showAnswerCounted);
     connect(m_session, &WindowSession::settingsNotWritten, this, [this](const QString &file) {
         m_seams.boxes.error(m_session->text(halvex::OwnText::SettingsNotSaved).arg(QDir::toNativeSeparators(file)));
     });

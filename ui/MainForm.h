@@ -98,6 +98,8 @@ private:
     void createMainArea(QWidget *client);
     void createSideBar(QWidget *client);
     void createStatusLine();
+    // An answer to a case already scored says so in the status line, until the next assessment.
+    void showAnswerCounted();
     void connectHandlers();
     void restoreWindowSettings();
     IndexedAction *action(BarAction which) const { return m_actions[static_cast<std::size_t>(which)]; }

@@ -19,6 +19,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
 ReviewPage::ReviewPage(PageContext &context, QWidget *parent)
@@ -77,6 +79,14 @@ ReviewPage::ReviewPage(PageContext &context, QWidget *parent)
 void ReviewPage::showReview()
 {
     const halvex::SessionReview &review = session().practice().review();
+    // The answer chosen stays chosen (loaded into the fields, say) while it is
+    // listed and no new answer came; otherwise the newest is.
+    const int chosenRow = m_answers->currentRow();
+    const std::optional<std::size_t> chosen =
+        chosenRow >= 0 && std::size_t(chosenRow) < m_rows.size() && review.answers().size() == m_answersShown
+            ? std::optional(m_rows[std::size_t(chosenRow)])
+            : std::nullopt;
+    m_answersShown = review.answers().size();
     const QSignalBlocker quiet(m_answers);
     m_answers->clear();
     m_rows = review.listed(m_wrongOnly->isChecked());
@@ -96,7 +106,8 @@ void ReviewPage::showReview()
     }
     m_load->setEnabled(!m_rows.empty());
     m_save->setEnabled(!review.answers().empty());
-    m_answers->setCurrentRow(m_rows.empty() ? -1 : 0);
+    const auto kept = chosen ? std::find(m_rows.begin(), m_rows.end(), *chosen) : m_rows.end();
+    m_answers->setCurrentRow(m_rows.empty() ? -1 : int(kept == m_rows.end() ? 0 : kept - m_rows.begin()));
     showReviewedAnswer();
     showPracticeFocus();
 }

@@ -45,4 +45,5 @@ private:
     QPushButton *m_save;
     QLabel *m_practiceFocus;
     std::vector<std::size_t> m_rows; // the answers listed, newest first
+    std::size_t m_answersShown = 0;  // the answers the review held when last listed
 };

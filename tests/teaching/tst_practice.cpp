@@ -19,7 +19,7 @@ private slots:
     void anAnalyzeScoresOnlyItsCase_data();
     void anAnalyzeScoresOnlyItsCase();
     void recordsHoldWhatWasScored();
-    void gaugeStopsAt100();
+    void aLaterAnswerIsOnlyJudged();
 };
 
 void TestPractice::verdictLines_data()
@@ -114,18 +114,27 @@ void TestPractice::recordsHoldWhatWasScored()
     QCOMPARE(practice.verdict(), Verdict::None);
 }
 
-void TestPractice::gaugeStopsAt100()
+void TestPractice::aLaterAnswerIsOnlyJudged()
 {
-    // Analyze twice on one sample, the right box ticked: both count, the rate is 200, the gauge 100.
+    // Analyze again on one sample: the verdict follows the box ticked, but
+    // only the first answer is counted and recorded.
     Practice practice;
     practice.CreateCategoryStats();
     practice.generated(2, AbgCategory::RA);
     practice.tick(AbgCategory::RA);
-    practice.ScoreTeacherAnswer({7.1, 80, 60, 24, 21, 60}, PressureUnit::MmHg);
-    practice.ScoreTeacherAnswer({7.1, 80, 60, 24, 21, 60}, PressureUnit::MmHg);
-    QCOMPARE(practice.teacher().successRate(), 200.0);
+    const std::optional<AnswerVerdict> first =
+        practice.ScoreTeacherAnswer({7.1, 80, 60, 24, 21, 60}, PressureUnit::MmHg);
+    QVERIFY(first && first->counted && first->correct);
+    practice.tick(AbgCategory::MA);
+    const std::optional<AnswerVerdict> again =
+        practice.ScoreTeacherAnswer({7.1, 80, 60, 24, 21, 60}, PressureUnit::MmHg);
+    QVERIFY(again && !again->counted && !again->correct);
+    QCOMPARE(again->chosen, AbgCategory::MA);
+    QCOMPARE(practice.verdict(), Verdict::Incorrect);
+    QCOMPARE(practice.teacher().successRate(), 100.0);
     QCOMPARE(practice.gauge(), 100);
-    QCOMPARE(practice.review().answers().size(), std::size_t(2));
+    QCOMPARE(practice.review().answers().size(), std::size_t(1));
+    QVERIFY(practice.review().answers().front().correct);
 }
 
 QTEST_APPLESS_MAIN(TestPractice)

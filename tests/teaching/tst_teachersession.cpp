@@ -97,16 +97,26 @@ void TestTeacherSession::answersCountForTheGeneratedCategory()
     session.createCategoryStats();
     session.sampleGenerated(cat(3));
     session.choose(cat(3));
-    session.scoreAnswer();
-    const TeacherSession::Score second = session.scoreAnswer(); // the same sample analysed again
-    QCOMPARE(session.correctCount(), 2);
-    QCOMPARE(session.successRate(), 200.0);
-    QCOMPARE(second.gauge, 200); // the gauge itself stops at 100
-    QCOMPARE(session.categoryStats(cat(3)), std::optional(TeacherSession::Tally{2, 2}));
+    QVERIFY(session.scoreAnswer().counted);
+    QVERIFY(session.caseScored());
+    // The same sample answered again, right or wrong: judged, but only the first answer counts.
+    for (const int chosen : {3, 9}) {
+        session.choose(cat(chosen));
+        const TeacherSession::Score again = session.scoreAnswer();
+        QVERIFY(!again.counted);
+        QCOMPARE(again.correct, chosen == 3);
+        QVERIFY(!again.statsCategory);
+        QCOMPARE(session.correctCount(), 1);
+        QCOMPARE(session.successRate(), 100.0);
+        QVERIFY(session.lastAnswerCorrect());
+        QCOMPARE(session.categoryStats(cat(3)), std::optional(TeacherSession::Tally{1, 1}));
+    }
 
     session.sampleGenerated(cat(4));
+    QVERIFY(!session.caseScored());
     session.choose(cat(9));
     const TeacherSession::Score wrong = session.scoreAnswer();
+    QVERIFY(wrong.counted);
     QCOMPARE(QString::fromStdString(wrong.statsText), QString("0 %"));
     QCOMPARE(wrong.statsCategory, std::optional(cat(4)));
 }

@@ -750,16 +750,23 @@ void TestAccessibility::theVerdictComesFirst_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("again");   // the case analysed a second time
     QTest::addColumn<QString>("news"); // %1 and %2 the two results as shown
-    QTest::newRow("right") << "alBarEnglish" << true << "Correct ! %1, %2";
-    QTest::newRow("wrong") << "alBarEnglish" << false << "Incorrect. %1, %2";
-    QTest::newRow("right, in French") << "alBarFrench" << true << "Correct ! %1, %2";
+    QTest::newRow("right") << "alBarEnglish" << true << false << "Correct ! %1, %2";
+    QTest::newRow("wrong") << "alBarEnglish" << false << false << "Incorrect. %1, %2";
+    QTest::newRow("right, in French") << "alBarFrench" << true << false << "Correct ! %1, %2";
+    QTest::newRow("answered again") << "alBarEnglish" << true << true
+                                    << "Correct ! Already scored: only the first answer to a case counts. %1, %2";
+    QTest::newRow("answered again, in French")
+        << "alBarFrench" << false << true
+        << QString::fromUtf8("Incorrect. Déjà noté : seule la première réponse à un cas compte. %1, %2");
 }
 
 void TestAccessibility::theVerdictComesFirst()
 {
     QFETCH(QString, language);
     QFETCH(bool, right);
+    QFETCH(bool, again);
     QFETCH(QString, news);
 
     trigger(language.toLatin1().constData());
@@ -769,6 +776,8 @@ void TestAccessibility::theVerdictComesFirst()
     m_fixture.tick(right                                      ? generated
                    : generated == halvex::AbgCategory::Normal ? halvex::AbgCategory::RA
                                                               : halvex::AbgCategory::Normal);
+    if (again)
+        m_fixture.analyze();
     m_told.clear();
     m_fixture.analyze();
     const Told told = toldOnce();

@@ -7,10 +7,13 @@
 // the hint under the pointer. A failure names its seed and step;
 // HALVEX_MONKEY_SEED and HALVEX_MONKEY_EVENTS repeat or lengthen a run.
 
+#include "language/Language.h"
+#include "language/OwnTexts.h"
 #include "report/dialogs/ReportRunner.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/SideBarActions.h"
 #include "ui/TeacherPage.h"
+#include "ui/WindowSession.h"
 #include "widgets/CylinderGauge.h"
 #include "widgets/Hints.h"
 #include "widgets/IndexedAction.h"
@@ -24,7 +27,9 @@
 #include <QStackedWidget>
 #include <QWindow>
 
+#include <optional>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -52,6 +57,8 @@ private:
     QString expectedStatus(QPoint inWindow) const;
     // The long hint of the widget or of its nearest ancestor that has one.
     QString hintAround(const QWidget *widget) const;
+    // What Analyze says of an answer to a case already scored, which stays until the pointer enters another control.
+    bool isAlreadyScoredNotice(const QString &status) const;
 
     WindowFixture m_fixture;
 };
@@ -86,6 +93,20 @@ QString TestMonkey::hintAround(const QWidget *widget) const
             return hint;
     }
     return {};
+}
+
+bool TestMonkey::isAlreadyScoredNotice(const QString &status) const
+{
+    const std::optional<WindowSession::Assessment> &assessment = m_fixture.window->session().assessment();
+    if (!assessment || !assessment->verdict || assessment->verdict->counted)
+        return false;
+    // Said in the language in force then: the language may have changed since.
+    for (const std::string_view language : {halvex::kLanguageEnglish, halvex::kLanguageFrench}) {
+        const std::string_view notice = halvex::ownText(halvex::OwnText::AlreadyScored, language);
+        if (status == QString::fromUtf8(notice.data(), qsizetype(notice.size())))
+            return true;
+    }
+    return false;
 }
 
 QString TestMonkey::brokenInvariant() const
@@ -167,7 +188,7 @@ void TestMonkey::randomUse()
             const QPoint point = target->mapTo(&window, QPoint(below(target->width()), below(target->height())));
             QTest::mouseMove(handle, point);
             const QString status = window.statusLine()->text();
-            QVERIFY2(status == expectedStatus(point) || status == keyboardHint,
+            QVERIFY2(status == expectedStatus(point) || status == keyboardHint || isAlreadyScoredNotice(status),
                      qPrintable(QStringLiteral("seed %1 step %2: status line \"%3\" over %4, expected \"%5\"")
                                     .arg(seed)
                                     .arg(step)

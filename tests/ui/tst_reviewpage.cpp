@@ -35,6 +35,8 @@ private slots:
     void inFrench();
     void aRowChosenByAScreenReaderIsExplained();
     void loadingBackTouchesNoTeacherState();
+    void loadingKeepsTheRowChosen_data();
+    void loadingKeepsTheRowChosen();
     void savedAsCsv();
     void aFullDiskLeavesTheOldFile();
     void aTargetThatIsNoRegularFileIsKept_data();
@@ -54,15 +56,17 @@ private:
     {
         return category == halvex::AbgCategory::Normal ? halvex::AbgCategory::RA : halvex::AbgCategory::Normal;
     }
-    // One right, then one wrong, then the wrong one scored a second time.
+    // One right, then two wrong, the last analysed a second time (which records nothing).
     void playARound()
     {
         generate();
         tick(generated());
         analyze();
-        generate();
-        tick(other(generated()));
-        analyze();
+        for (int i = 0; i < 2; ++i) {
+            generate();
+            tick(other(generated()));
+            analyze();
+        }
         analyze();
     }
     QStringList listed() const
@@ -165,6 +169,51 @@ void TestReviewPage::loadingBackTouchesNoTeacherState()
     QVERIFY(teacher.awaitingAnalysis());
     QCOMPARE(m_fixture.teacher().correctCount(), 1); // nothing scored
     QVERIFY(m_fixture.panel()->btnAnalyze()->hasFocus());
+}
+
+void TestReviewPage::loadingKeepsTheRowChosen_data()
+{
+    QTest::addColumn<bool>("wrongOnly");
+    QTest::addColumn<int>("row");
+    QTest::newRow("the oldest of all") << false << 2;
+    QTest::newRow("the middle one") << false << 1;
+    QTest::newRow("the older of the wrong ones") << true << 1;
+}
+
+void TestReviewPage::loadingKeepsTheRowChosen()
+{
+    QFETCH(bool, wrongOnly);
+    QFETCH(int, row);
+    playARound();
+    showReview();
+    if (wrongOnly)
+        QTest::mouseClick(m_fixture.child<QCheckBox>("chkWrongOnly"), Qt::LeftButton, {}, QPoint(6, 8));
+    auto *list = m_fixture.child<QListWidget>("lstAnswers");
+    list->setFocus();
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentRow(), row);
+    const QString chosen = list->item(row)->text();
+    const QString explained = m_fixture.child<QTextEdit>("txtAnswer")->toPlainText();
+
+    QTest::mouseClick(m_fixture.child<QPushButton>("btnLoadAnswer"), Qt::LeftButton);
+    QVERIFY2(m_fixture.panel()->edtPh()->text().toDouble() == chosen.section("pH ", 1).section(' ', 0, 0).toDouble(),
+             qPrintable(chosen));
+    QCOMPARE(list->currentRow(), row);
+    QVERIFY(list->item(row)->isSelected());
+    QCOMPARE(list->item(row)->text(), chosen);
+    QCOMPARE(m_fixture.child<QTextEdit>("txtAnswer")->toPlainText(), explained);
+    // Shown again, the page keeps it too.
+    m_fixture.child<QAction>("alBarABGTeacher")->trigger();
+    showReview();
+    QCOMPARE(list->currentRow(), row);
+
+    // A new answer is shown first.
+    generate();
+    tick(other(generated()));
+    analyze();
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(list->item(0)->text().startsWith("4. Incorrect"));
 }
 
 void TestReviewPage::savedAsCsv()

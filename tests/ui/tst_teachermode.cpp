@@ -10,10 +10,15 @@
 #include "widgets/NumericSpinField.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 QString categoryLabelName(halvex::AbgCategory category)
@@ -47,7 +52,8 @@ private slots:
     void wrongAnswer();
     void successRateOverEightSamples_data();
     void successRateOverEightSamples();
-    void analyzeTwiceOnOneSample();
+    void scoreAgreesAfterAnyClicks_data();
+    void scoreAgreesAfterAnyClicks();
     void analyzeWithoutATick();
     void validationErrorAfterGenerate();
     void tickingMovesTheOneTick();
@@ -207,20 +213,112 @@ void TestTeacherMode::successRateOverEightSamples()
     QCOMPARE(this->gauge(), gauge);
 }
 
-void TestTeacherMode::analyzeTwiceOnOneSample()
+void TestTeacherMode::scoreAgreesAfterAnyClicks_data()
 {
-    generate();
-    const int category = generated();
-    tick(category);
-    analyze();
-    analyze();
-    QCOMPARE(m_fixture.teacher().correctCount(), 2);
-    QCOMPARE(m_fixture.teacher().successRate(), 200.0);
-    QCOMPARE(gauge(), 100);
-    QCOMPARE(stats(category), QString("100 %"));
-    const auto tally = m_fixture.teacher().categoryStats(*halvex::categoryFromCode(category));
-    QVERIFY(tally);
-    QCOMPARE(tally->answers, 2);
+    // Clicks, one letter each: G Generate, R tick the right box, W tick a
+    // wrong one, A Analyze, T step a value (the case is left), F French.
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("right");   // answers scored right
+    QTest::addColumn<int>("answers"); // answers scored: the review's rows
+    QTest::addColumn<int>("gauge");
+    QTest::addColumn<QString>("shownVerdict");
+    QTest::addColumn<bool>("alreadyScored"); // the status line says the last answer was not counted
+    QTest::newRow("one right answer") << "GRA" << 1 << 1 << 1 << 100 << "Correct !" << false;
+    QTest::newRow("the right answer analysed three times") << "GRAAA" << 1 << 1 << 1 << 100 << "Correct !" << true;
+    QTest::newRow("right, then a wrong box on the same case") << "GRAAAWA" << 1 << 1 << 1 << 100 << "Incorrect" << true;
+    QTest::newRow("wrong, then the right box on the same case") << "GWARA" << 1 << 0 << 1 << 0 << "Correct !" << true;
+    QTest::newRow("as reported: then a new case answered wrong")
+        << "GRAAAWAGWA" << 2 << 1 << 2 << 50 << "Incorrect" << false;
+    QTest::newRow("two right of five, answers repeated")
+        << "GRAAGWAAGRAAGWAGWAA" << 5 << 2 << 5 << 40 << "Incorrect" << true;
+    QTest::newRow("Analyze without a box, then with one") << "GARA" << 1 << 1 << 1 << 100 << "Correct !" << false;
+    QTest::newRow("a case left unanswered") << "GGRA" << 2 << 1 << 1 << 50 << "Correct !" << false;
+    QTest::newRow("the case left, then ticked again") << "GRATRA" << 1 << 1 << 1 << 100 << "Correct !" << false;
+    QTest::newRow("in French") << "FGWARA" << 1 << 0 << 1 << 0 << "Correct !" << true;
+}
+
+void TestTeacherMode::scoreAgreesAfterAnyClicks()
+{
+    QFETCH(QString, clicks);
+    QFETCH(int, total);
+    QFETCH(int, right);
+    QFETCH(int, answers);
+    QFETCH(int, gauge);
+    QFETCH(QString, shownVerdict);
+    QFETCH(bool, alreadyScored);
+    AbgInputPanel *panel = m_fixture.panel();
+    for (const QChar click : clicks) {
+        switch (click.toLatin1()) {
+        case 'G':
+            generate();
+            break;
+        case 'R':
+            tick(generated());
+            break;
+        case 'W':
+            tick((generated() + 1) % halvex::kCategoryCount);
+            break;
+        case 'A':
+            analyze();
+            break;
+        case 'T':
+            panel->edtAge()->setFocus();
+            QTest::keyClick(panel->edtAge(), Qt::Key_Up);
+            break;
+        case 'F':
+            m_fixture.trigger("alBarFrench");
+            break;
+        default:
+            QFAIL("unknown click");
+        }
+    }
+    QCOMPARE((m_fixture.onPage<TeacherPage, QLabel>("lblGenerated"))->text(), QString::number(total));
+    QCOMPARE(this->gauge(), gauge);
+    QCOMPARE(verdict()->text(), shownVerdict);
+    const QString already = clicks.contains('F')
+                                ? QString::fromUtf8("Déjà noté : seule la première réponse à un cas compte.")
+                                : QString("Already scored: only the first answer to a case counts.");
+    QCOMPARE(m_fixture.child<QLabel>("StatusBar1Text")->text() == already, alreadyScored);
+
+    // The review: one row an answer scored, newest first, as its CSV.
+    const std::vector<halvex::AnswerRecord> &records = m_fixture.practice().review().answers();
+    QCOMPARE(int(records.size()), answers);
+    QCOMPARE(int(std::count_if(records.begin(), records.end(), [](const auto &r) { return r.correct; })), right);
+    m_fixture.trigger("alBarABGReview");
+    auto *list = m_fixture.child<QListWidget>("lstAnswers");
+    QCOMPARE(list->count(), answers);
+    for (int row = 0; row < answers; ++row)
+        QVERIFY2(list->item(row)->text().startsWith(QStringLiteral("%1. ").arg(answers - row)),
+                 qPrintable(list->item(row)->text()));
+    QTemporaryDir dir;
+    m_fixture.fileDialogAnswer = dir.filePath("session.csv");
+    QTest::mouseClick(m_fixture.child<QPushButton>("btnSaveReview"), Qt::LeftButton);
+    if (answers > 0) {
+        QFile csv(m_fixture.fileDialogAnswer);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray rows = csv.readAll();
+        QCOMPARE(rows.count("\r\n"), answers + 1); // the header and one row an answer
+        QCOMPARE(rows.count(",yes\r\n"), right);
+    }
+
+    // The statistics: each category's answers as the review holds them.
+    for (const halvex::AbgCategoryInfo &info : halvex::abgCategories()) {
+        halvex::CategoryTally tally;
+        for (const halvex::AnswerRecord &record : records) {
+            if (record.generated == info.category) {
+                ++tally.answers;
+                tally.correct += record.correct ? 1 : 0;
+            }
+        }
+        const QString expected =
+            tally.answers == 0
+                ? QString("N/A")
+                : QStringLiteral("%1 %").arg(
+                    tally.correct == 0 ? 0
+                                       : halvex::roundedPercentage(halvex::percentage(tally.correct, tally.answers)));
+        QCOMPARE(stats(halvex::categoryCode(info.category)), expected);
+    }
 }
 
 void TestTeacherMode::analyzeWithoutATick()
