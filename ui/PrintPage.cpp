@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-
 PrintPage::PrintPage(PageContext &context, QWidget *parent)
     : PageWidget(context, parent)
     , m_count(new NumericSpinField(this))

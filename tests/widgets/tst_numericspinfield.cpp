@@ -506,6 +506,10 @@ void TestNumericSpinField::editedThroughTheScreenReader_data()
                                          << "7.40";
     QTest::newRow("a second point is refused") << false << 4 << 4 << "."
                                                << "7.40";
+    QTest::newRow("a decimal comma") << false << 0 << 4 << "7,31"
+                                     << "7,31";
+    QTest::newRow("a comma beside the point is refused") << false << 4 << 4 << ","
+                                                         << "7.40";
     QTest::newRow("a locked field is not edited") << true << 0 << 4 << "7.31"
                                                   << "7.40";
 }
