@@ -207,4 +207,11 @@ std::optional<double> parseNumber(std::string_view text)
     return value;
 }
 
+std::optional<double> parseTypedNumber(std::string_view text)
+{
+    std::string pointed(text);
+    std::replace_if(pointed.begin(), pointed.end(), isDecimalSeparator, '.');
+    return parseNumber(pointed);
+}
+
 } // namespace halvex

@@ -1,7 +1,8 @@
 #pragma once
 
 // Numbers as the program writes and reads them: a "." for the decimal point
-// whatever the user's locale, fixed decimals, an exact half rounded away from zero.
+// whatever the user's locale, fixed decimals, an exact half rounded away from
+// zero; what a user types may have a decimal comma instead.
 
 #include <optional>
 #include <string>
@@ -31,5 +32,16 @@ double roundedTo(double value, int decimals);
 // ".", and an optional exponent. Nothing for any other text, the empty text,
 // infinities and NaN included.
 std::optional<double> parseNumber(std::string_view text);
+
+// A decimal separator as a user types it: the point, or the comma of French and
+// many other languages.
+constexpr bool isDecimalSeparator(char c)
+{
+    return c == '.' || c == ',';
+}
+
+// The number a typed text reads: as parseNumber reads it, a decimal comma read
+// as the point ("5,3" is 5.3).
+std::optional<double> parseTypedNumber(std::string_view text);
 
 } // namespace halvex

@@ -54,7 +54,7 @@ public:
     void btnClearClick();
     // Generate of teacher mode: a new case, the fields locked until Analyze.
     void btnGenerateClick();
-    // Lets a pH be typed without its point: 735, 7350 and 73500 all read as 7.35.
+    // Lets a pH be typed without its decimal point or comma: 735, 7350 and 73500 all read as 7.35.
     void edtPhExit();
 
     // The saved pH and HCO3 decimals, at start (the pressures' come with the unit).

@@ -90,16 +90,19 @@ void AbgInputPanel::btnGenerateClick()
 
 void AbgInputPanel::edtPhExit()
 {
+    // The value written back is shown with the field's decimals, so no step
+    // applies twice; a value beyond the limits stays so, for Analyze to refuse,
+    // and a text that reads as no number stays as typed.
     NumericSpinField *ph = edtPh();
-    const auto withoutPoint = [ph](qsizetype length) {
-        return !ph->text().contains(u'.') && ph->text().size() == length;
+    const auto withoutSeparator = [ph](qsizetype length) {
+        return ph->number() && !ph->hasDecimalSeparator() && ph->text().size() == length;
     };
-    if (withoutPoint(3))
-        ph->setValue(ph->value() / 100);
-    else if (withoutPoint(4))
-        ph->setValue(ph->value() / 1000);
-    if (withoutPoint(5))
-        ph->setValue(ph->value() / 10000);
+    if (withoutSeparator(3))
+        ph->showValue(ph->value() / 100);
+    else if (withoutSeparator(4))
+        ph->showValue(ph->value() / 1000);
+    if (withoutSeparator(5))
+        ph->showValue(ph->value() / 10000);
 }
 
 void AbgInputPanel::showSample(const halvex::BloodGasSample &sample)

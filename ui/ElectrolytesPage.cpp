@@ -39,11 +39,6 @@ QString albuminUnitText(halvex::AlbuminUnit unit)
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
-std::optional<double> typed(const NumericSpinField *field)
-{
-    return field->isEmpty() ? std::nullopt : halvex::parseNumber(field->text().toStdString());
-}
-
 } // namespace
 
 ElectrolytesPage::ElectrolytesPage(PageContext &context, QWidget *parent)
@@ -133,7 +128,7 @@ void ElectrolytesPage::showElectrolytes()
     const std::array<std::optional<double>, 3> values{electrolytes.sodium, electrolytes.chloride, electrolytes.albumin};
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         // The value as it was typed, when it still reads as the one held.
-        if (typed(m_fields[i]) != values[i])
+        if (m_fields[i]->number() != values[i])
             m_fields[i]->setText(values[i] ? QString::fromStdString(halvex::formatUpTo(*values[i], 2)) : QString());
     }
     m_albuminUnit->setCurrentIndex(m_albuminUnit->findData(int(session().albuminUnit())));
@@ -145,8 +140,8 @@ void ElectrolytesPage::electrolytesEdited()
 {
     if (m_showing)
         return;
-    session().setElectrolytes(
-        {typed(m_fields[Sodium]), typed(m_fields[Chloride]), typed(m_fields[Albumin]), session().albuminUnit()});
+    session().setElectrolytes({m_fields[Sodium]->number(), m_fields[Chloride]->number(), m_fields[Albumin]->number(),
+                               session().albuminUnit()});
 }
 
 void ElectrolytesPage::showAlbuminUnit()

@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
-
 PrintPage::PrintPage(PageContext &context, QWidget *parent)
     : PageWidget(context, parent)
     , m_count(new NumericSpinField(this))
@@ -39,8 +37,7 @@ PrintPage::PrintPage(PageContext &context, QWidget *parent)
     m_print->setIconSize(QSize(16, 16));
     m_print->setGeometry(80, 93, 65, 23);
     m_print->setAutoDefault(false);
-    // The count is checked as typed: the button does not take the focus, which
-    // would first pull the count into 1 to 1000.
+    // A click leaves the focus in the count: the count is checked as typed.
     m_print->setFocusPolicy(Qt::TabFocus);
     setHint(m_print, QStringLiteral("|") + englishText(halvex::OwnText::PrintDescription));
 
@@ -54,15 +51,15 @@ PrintPage::~PrintPage() = default;
 void PrintPage::btnPrintABGsClick()
 {
     const halvex::Presentation &presentation = session().presentation();
-    if (m_count->text().trimmed().isEmpty() || !(m_count->value() > 0)) {
+    // A count beyond the field's limits stays as typed, and is refused as no count is.
+    if (m_count->text().trimmed().isEmpty() || !(m_count->value() > 0) || m_count->value() > m_count->maximum()) {
         const std::string_view language = presentation.language;
         context().seams.boxes.error(language == halvex::kLanguageEnglish ? QStringLiteral("Please enter a valid number")
                                     : language == halvex::kLanguageFrench ? QStringLiteral("Le nombre est inadmissible")
                                                                           : QString());
         return;
     }
-    // Above 1000 only when typed without leaving the field; the field's limit holds all the same.
-    const int rows = static_cast<int>(std::min(m_count->value(), m_count->maximum()));
+    const int rows = static_cast<int>(m_count->value());
     if (!m_sheet) // made at the first print, so that the window opens without decoding the logo
         m_sheet = std::make_unique<ExerciseSheet>(artwork::reportLogo(), QStringLiteral(HALVEX_WEBSITE));
     m_sheet->fill(session().generator(), rows, presentation, m_explain->isChecked());

@@ -29,17 +29,37 @@ NumericSpinField::NumericSpinField(QWidget *parent) : QAbstractSpinBox(parent)
 {
     connect(lineEdit(), &QLineEdit::textChanged, this, &NumericSpinField::textChanged);
     connect(lineEdit(), &QLineEdit::textEdited, this, &NumericSpinField::edited);
+    // A paste, a drop or an input method's text the field cannot take.
+    connect(lineEdit(), &QLineEdit::inputRejected, this, [this] {
+        m_lineRefused = true;
+        refuse();
+    });
+}
+
+std::optional<double> NumericSpinField::number() const
+{
+    return halvex::parseTypedNumber(text().toStdString());
 }
 
 double NumericSpinField::value() const
 {
-    return halvex::parseNumber(text().toStdString()).value_or(m_minimum);
+    return number().value_or(m_minimum);
 }
 
 void NumericSpinField::setValue(double value)
 {
-    const double inLimits = std::isnan(value) ? m_minimum : std::clamp(value, m_minimum, m_maximum);
-    lineEdit()->setText(QString::fromStdString(halvex::formatFixed(inLimits, m_wholeNumbers ? 0 : m_decimals)));
+    showValue(std::isnan(value) ? m_minimum : std::clamp(value, m_minimum, m_maximum));
+}
+
+void NumericSpinField::showValue(double value)
+{
+    lineEdit()->setText(QString::fromStdString(halvex::formatFixed(value, m_wholeNumbers ? 0 : m_decimals)));
+}
+
+bool NumericSpinField::hasDecimalSeparator() const
+{
+    const QString shown = text();
+    return std::any_of(shown.cbegin(), shown.cend(), [](QChar c) { return halvex::isDecimalSeparator(c.toLatin1()); });
 }
 
 bool NumericSpinField::isEmpty() const
@@ -132,22 +152,22 @@ bool NumericSpinField::isAllowedCharacter(QChar c) const
 {
     if (c.isDigit() || c == u'+' || c == u'-')
         return c.unicode() < 128;
-    return !m_wholeNumbers && (c == u'.' || c == u'e' || c == u'E');
+    return !m_wholeNumbers && (halvex::isDecimalSeparator(c.toLatin1()) || c == u'e' || c == u'E');
 }
 
 QValidator::State NumericSpinField::validate(QString &input, int &) const
 {
-    int points = 0;
+    int separators = 0;
     int exponents = 0;
     for (const QChar c : std::as_const(input)) {
         if (!isAllowedCharacter(c))
             return QValidator::Invalid;
-        points += c == u'.' ? 1 : 0;
+        separators += halvex::isDecimalSeparator(c.toLatin1()) ? 1 : 0;
         exponents += (c == u'e' || c == u'E') ? 1 : 0;
     }
     // Any text of these characters is kept as typed; one that reads as no number
     // stands for the minimum.
-    return points <= 1 && exponents <= 1 ? QValidator::Acceptable : QValidator::Invalid;
+    return separators <= 1 && exponents <= 1 ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 void NumericSpinField::fixup(QString &) const
@@ -218,13 +238,14 @@ void NumericSpinField::keyPressEvent(QKeyEvent *event)
     }
     const QString before = text();
     const bool hadSelection = lineEdit()->hasSelectedText();
+    m_lineRefused = false;
     if (isAllowedCharacter(typed.front()))
         QAbstractSpinBox::keyPressEvent(event);
     // Taken: the text changed, or the selection was replaced by the same text.
-    // Refused: a character that cannot form a number, a second point or
-    // exponent, or a full field.
+    // Refused: a character that cannot form a number, a second decimal
+    // separator or exponent, or a full field; once, whoever noticed it.
     const bool taken = text() != before || (hadSelection && !lineEdit()->hasSelectedText());
-    if (!taken)
+    if (!taken && !m_lineRefused)
         refuse();
     event->accept();
 }
@@ -238,13 +259,9 @@ void NumericSpinField::focusOutEvent(QFocusEvent *event)
         QAbstractSpinBox::focusOutEvent(event);
         return;
     }
+    // A value beyond the limits stays as typed: its owner refuses it, naming the limits.
     if (m_exitHandler)
         m_exitHandler();
-    const double current = value();
-    if (current < m_minimum || current > m_maximum) {
-        setValue(current);
-        emit edited(); // what the user left is what the field now shows
-    }
     QAbstractSpinBox::focusOutEvent(event);
 }
 

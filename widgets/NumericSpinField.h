@@ -2,14 +2,18 @@
 
 // A numeric input field with fixed decimals. Unlike QDoubleSpinBox it lets the
 // user type any number freely (a pH typed as "735" is fixed up by its owner when
-// the focus leaves), reads and writes "." whatever the locale, and pulls a value
-// into its limits only when written or when the focus leaves. A read-only field
-// is drawn as the style draws a read-only spin box; a screen reader hears that
-// it is read only, or empty, in the words its owner gives.
+// the focus leaves), takes a decimal comma as well as a point in every language,
+// writes "." whatever the locale, and pulls a value into its limits only when
+// the program writes it: a typed value beyond them stays as typed, for its owner
+// to refuse. A key, a paste or a screen reader's edit it cannot take is refused
+// with a beep, never dropped unheard. A read-only field is drawn as the style
+// draws a read-only spin box; a screen reader hears that it is read only, or
+// empty, in the words its owner gives.
 
 #include <QAbstractSpinBox>
 
 #include <functional>
+#include <optional>
 
 class NumericSpinField : public QAbstractSpinBox {
     Q_OBJECT
@@ -22,10 +26,18 @@ class NumericSpinField : public QAbstractSpinBox {
 public:
     explicit NumericSpinField(QWidget *parent = nullptr);
 
-    // The number the text reads; the minimum when it reads as none (the empty text included).
+    // The number the text reads, a decimal comma read as the point; none for a
+    // text that reads as none (the empty text included).
+    std::optional<double> number() const;
+    // The number the text reads; the minimum when it reads as none.
     double value() const;
     // Pulls the value into the limits and shows it with the field's decimals.
     void setValue(double value);
+    // Shows the value with the field's decimals as it is, beyond the limits too:
+    // what the user typed, written another way.
+    void showValue(double value);
+    // Whether the text holds a decimal point or comma.
+    bool hasDecimalSeparator() const;
     bool isEmpty() const;
     // Puts a text into the field as if typed, without pulling it into the limits.
     void setText(const QString &text);
@@ -60,7 +72,7 @@ public:
     const QString &emptyWord() const { return m_emptyWord; }
     const QString &readOnlyWord() const { return m_readOnlyWord; }
 
-    // Runs when the focus leaves, before the value is pulled into the limits.
+    // Runs when the focus leaves the field for another control of the window.
     void setExitHandler(std::function<void()> handler) { m_exitHandler = std::move(handler); }
 
     QValidator::State validate(QString &input, int &pos) const override;
@@ -68,10 +80,9 @@ public:
     void stepBy(int steps) override;
 
 signals:
-    // A key or a step was refused, and the field beeped.
+    // A key, a paste or a step was refused, and the field beeped.
     void refused();
-    // The user changed the value: typed into the field, stepped it, or left it
-    // with a value the field then pulled into its limits.
+    // The user changed the value: typed into the field or stepped it.
     void edited();
 
 protected:
@@ -94,6 +105,8 @@ private:
     bool m_wholeNumbers = false;
     int m_maxLength = 0;
     bool m_wasEmpty = true;
+    // The line edit refused what it was given (a pasted text, a key past the length).
+    bool m_lineRefused = false;
     QString m_emptyWord;
     QString m_readOnlyWord;
     std::function<void()> m_exitHandler;

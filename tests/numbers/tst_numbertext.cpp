@@ -24,6 +24,8 @@ private slots:
     void withoutTrailingZeros();
     void parsing_data();
     void parsing();
+    void typedParsing_data();
+    void typedParsing();
     void plainDecimalsReadAsFromChars();
     void fixedTextAsTheShortestRounded();
 };
@@ -119,6 +121,35 @@ void TestNumberText::parsing()
     QFETCH(bool, isNumber);
     QFETCH(double, value);
     const auto parsed = parseNumber(text.toStdString());
+    QCOMPARE(parsed.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*parsed, value);
+}
+
+void TestNumberText::typedParsing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("decimal comma") << "5,3" << true << 5.3;
+    QTest::newRow("12,0") << "12,0" << true << 12.0;
+    QTest::newRow("decimal point") << "7.35" << true << 7.35;
+    QTest::newRow("leading comma") << ",5" << true << 0.5;
+    QTest::newRow("comma and exponent") << "-7,4e1" << true << -74.0;
+    QTest::newRow("whole") << "40" << true << 40.0;
+    QTest::newRow("two commas") << "5,3,1" << false << 0.0;
+    QTest::newRow("a comma and a point") << "5,3.1" << false << 0.0;
+    QTest::newRow("comma alone") << "," << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+}
+
+void TestNumberText::typedParsing()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    const auto parsed = parseTypedNumber(text.toStdString());
     QCOMPARE(parsed.has_value(), isNumber);
     if (isNumber)
         QCOMPARE(*parsed, value);

@@ -28,6 +28,7 @@ private slots:
 
     void readsTheGapAfterAnalyze();
     void refusedValueIsNamed();
+    void decimalCommaReadsAsThePoint();
     void albuminUnitStoredOnlyWhenChanged();
     void albuminUnitIsSpoken();
     void clearEmptiesTheFields();
@@ -106,6 +107,26 @@ void TestElectrolytesPage::refusedValueIsNamed()
     type("edtSodium", "");
     m_fixture.analyze();
     QVERIFY2(reading().startsWith("Type Na and Cl"), qPrintable(reading()));
+}
+
+void TestElectrolytesPage::decimalCommaReadsAsThePoint()
+{
+    m_fixture.trigger("alBarFrench");
+    openPage();
+    enterGas({"7.20", "25", "90", "10", "21", "40"});
+    type("edtSodium", "135.5");
+    type("edtChloride", "100.5");
+    type("edtAlbumin", "20.5");
+    m_fixture.analyze();
+    const QString byPoints = reading();
+    QVERIFY2(byPoints.contains("Trou anionique"), qPrintable(byPoints));
+
+    type("edtSodium", "135,5");
+    type("edtChloride", "100,5");
+    type("edtAlbumin", "20,5");
+    QCOMPARE(field("edtSodium")->text(), QString("135,5"));
+    m_fixture.analyze();
+    QCOMPARE(reading(), byPoints);
 }
 
 void TestElectrolytesPage::albuminUnitStoredOnlyWhenChanged()

@@ -47,6 +47,10 @@ private slots:
     void analyzeMakesTheFieldsEditable();
     void phExitRule_data();
     void phExitRule();
+    void decimalCommaReadsAsThePoint_data();
+    void decimalCommaReadsAsThePoint();
+    void typedValuesBeyondTheLimitsAreRefused_data();
+    void typedValuesBeyondTheLimitsAreRefused();
     void enterWalksThroughTheFields();
     void clear();
     void pageSwitchKeepsExactlyOneArrow_data();
@@ -64,6 +68,8 @@ private:
         return m_fixture.child<T>(name);
     }
     void enter(const Values &values);
+    // Typed key by key over each field's text, leaving each field with Tab, as a user does.
+    void type(const Values &values);
     void analyze() { QTest::mouseClick(m_window->inputPanel()->btnAnalyze(), Qt::LeftButton); }
     // The unit and the language chosen in the side bar, as a user chooses them.
     void choose(const QString &units, const QString &language)
@@ -96,6 +102,20 @@ void TestMainForm::enter(const Values &values)
     const std::array<QString, 6> texts{values.pH, values.PaCO2, values.PaO2, values.HCO3, values.FiO2, values.Age};
     for (std::size_t i = 0; i < texts.size(); ++i)
         panel->inputFields()[i]->setText(texts[i]);
+}
+
+void TestMainForm::type(const Values &values)
+{
+    AbgInputPanel *panel = m_window->inputPanel();
+    const std::array<QString, 6> texts{values.pH, values.PaCO2, values.PaO2, values.HCO3, values.FiO2, values.Age};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        NumericSpinField *field = panel->inputFields()[i];
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, texts[i]);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
 }
 
 QStringList TestMainForm::arrows() const
@@ -275,8 +295,12 @@ void TestMainForm::phExitRule_data()
                            << "7.35";
     QTest::newRow("7.3 is left as typed") << "7.3"
                                           << "7.3";
-    QTest::newRow("74 is pulled to 14") << "74"
-                                        << "14.00";
+    QTest::newRow("74 stays as typed") << "74"
+                                       << "74";
+    QTest::newRow("7,35 is left as typed") << "7,35"
+                                           << "7,35";
+    QTest::newRow("7,3 is left as typed") << "7,3"
+                                          << "7,3";
     QTest::newRow("100 reads as 1") << "100"
                                     << "1.00";
 }
@@ -293,6 +317,94 @@ void TestMainForm::phExitRule()
     QTest::keyClick(ph, Qt::Key_Return);
     QCOMPARE(ph->text(), shown);
     QVERIFY(m_window->inputPanel()->edtPaCO2()->hasFocus());
+}
+
+void TestMainForm::decimalCommaReadsAsThePoint_data()
+{
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Values>("withCommas");
+    QTest::addColumn<Values>("withPoints");
+
+    QTest::newRow("French kPa") << "KPA"
+                                << "FRENCH" << Values{"7,40", "5,3", "12,0", "24", "21", "40"}
+                                << Values{"7.40", "5.3", "12.0", "24", "21", "40"};
+    QTest::newRow("English kPa") << "KPA"
+                                 << "ENGLISH" << Values{"7,50", "4,6", "9,5", "24,0", "30", "60"}
+                                 << Values{"7.50", "4.6", "9.5", "24.0", "30", "60"};
+    QTest::newRow("French mmHg") << "MMHG"
+                                 << "FRENCH" << Values{"7,3", "50,5", "65,5", "24,5", "21", "40"}
+                                 << Values{"7.3", "50.5", "65.5", "24.5", "21", "40"};
+}
+
+void TestMainForm::decimalCommaReadsAsThePoint()
+{
+    QFETCH(QString, units);
+    QFETCH(QString, language);
+    QFETCH(Values, withCommas);
+    QFETCH(Values, withPoints);
+
+    choose(units, language);
+    type(withPoints);
+    analyze();
+    const QStringList byPoints{acidBase(), oxygenation()};
+    QCOMPARE(m_boxes.count(), 0);
+    QVERIFY(!byPoints.front().isEmpty());
+
+    type(withCommas);
+    AbgInputPanel *panel = m_window->inputPanel();
+    const std::array<QString, 6> typed{withCommas.pH,   withCommas.PaCO2, withCommas.PaO2,
+                                       withCommas.HCO3, withCommas.FiO2,  withCommas.Age};
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        QCOMPARE(panel->inputFields()[i]->text(), typed[i]);
+    analyze();
+    QCOMPARE(m_boxes.count(), 0);
+    QCOMPARE((QStringList{acidBase(), oxygenation()}), byPoints);
+}
+
+void TestMainForm::typedValuesBeyondTheLimitsAreRefused_data()
+{
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<int>("field"); // the one beyond its limits
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("information");
+
+    const auto row = [](const char *name, const char *units, const Values &values, int field, const QString &error,
+                        const QString &information = {}) {
+        QTest::newRow(name) << QString(units) << values << field << error << information;
+    };
+    row("pH 15", "MMHG", {"15", "40", "90", "24", "21", "40"}, 0, "pH is out of range!  Range : 1 to 14 -log[H]");
+    row("pH 0,5", "MMHG", {"0,5", "40", "90", "24", "21", "40"}, 0, "pH is out of range!  Range : 1 to 14 -log[H]");
+    row("PaCO2 401", "MMHG", {"7.40", "401", "90", "24", "21", "40"}, 1,
+        "PaCO2 is out of range!  Range: 0 to 400 mmHg");
+    row("PaCO2 -5", "MMHG", {"7.40", "-5", "90", "24", "21", "40"}, 1, "PaCO2 is out of range!  Range: 0 to 400 mmHg");
+    row("PaO2 120 in kPa", "KPA", {"7.40", "5,3", "120", "24", "21", "40"}, 2,
+        "PaO2 is out range!  Range: 0 to 93 kpa");
+    row("HCO3 201", "MMHG", {"7.40", "40", "90", "201", "21", "40"}, 3, "HCO3 is out of range!  Range: 0 to 200 mEq/L");
+    row("O2 101", "MMHG", {"7.40", "40", "90", "24", "101", "40"}, 4, {}, "O2(%) is out of range!  Range: 21 to 100 %");
+    row("O2 5", "MMHG", {"7.40", "40", "90", "24", "5", "40"}, 4, {}, "O2(%) is out of range!  Range: 21 to 100 %");
+    row("age 136", "MMHG", {"7.40", "40", "90", "24", "21", "136"}, 5, "AGE is out of range!  Range 0 to 135 Years");
+}
+
+void TestMainForm::typedValuesBeyondTheLimitsAreRefused()
+{
+    QFETCH(QString, units);
+    QFETCH(Values, values);
+    QFETCH(int, field);
+    QFETCH(QString, error);
+    QFETCH(QString, information);
+
+    choose(units, "ENGLISH");
+    type(values);
+    const std::array<QString, 6> typed{values.pH, values.PaCO2, values.PaO2, values.HCO3, values.FiO2, values.Age};
+    NumericSpinField *beyond = m_window->inputPanel()->inputFields()[std::size_t(field)];
+    QCOMPARE(beyond->text(), typed[std::size_t(field)]); // left as typed
+    analyze();
+    QCOMPARE(m_boxes.errors, error.isEmpty() ? QStringList{} : QStringList{error});
+    QCOMPARE(m_boxes.informations, information.isEmpty() ? QStringList{} : QStringList{information});
+    QVERIFY(acidBase().isEmpty());
+    QCOMPARE(beyond->text(), typed[std::size_t(field)]);
 }
 
 void TestMainForm::enterWalksThroughTheFields()

@@ -2,7 +2,7 @@
 // main window, across every page, with every dialog answered by recorders.
 // After each step the window must still hold together: one side-bar arrow, the
 // page shown the one page item chosen, one unit and one language ticked, the
-// fields within their limits once left, the result fields read-only, at most
+// fields holding only what typing can form, the result fields read-only, at most
 // one answer box ticked, the gauge within 0 to 100, and the status line showing
 // the hint under the pointer. A failure names its seed and step;
 // HALVEX_MONKEY_SEED and HALVEX_MONKEY_EVENTS repeat or lengthen a run.
@@ -130,14 +130,13 @@ QString TestMonkey::brokenInvariant() const
     if ((imageOf("alBarEnglish") == kTickImage) == (imageOf("alBarFrench") == kTickImage))
         return QStringLiteral("not one language ticked");
 
+    // A typed value beyond the limits stays as typed, for Analyze to refuse; but
+    // no field holds a text that typing could not form.
     for (NumericSpinField *field : window.findChildren<NumericSpinField *>()) {
-        if (field->hasFocus() || field->text().isEmpty())
-            continue;
-        if (field->value() < field->minimum() || field->value() > field->maximum())
-            return QStringLiteral("%1 shows %2 outside %3 to %4")
-                .arg(field->objectName(), field->text())
-                .arg(field->minimum())
-                .arg(field->maximum());
+        QString text = field->text();
+        int position = 0;
+        if (field->validate(text, position) != QValidator::Acceptable || text != field->text())
+            return QStringLiteral("%1 holds %2, which no typing forms").arg(field->objectName(), field->text());
     }
     for (QLineEdit *result : {window.inputPanel()->edtAssessAcidBase(), window.inputPanel()->edtAssessO2()}) {
         if (!result->isReadOnly())

@@ -197,6 +197,12 @@ void TestPrinting::refusedCounts_data()
     QTest::newRow("negative") << "ENGLISH"
                               << "-3"
                               << "Please enter a valid number";
+    QTest::newRow("above the limit") << "ENGLISH"
+                                     << "1001"
+                                     << "Please enter a valid number";
+    QTest::newRow("above the limit, French") << "FRENCH"
+                                             << "5000"
+                                             << "Le nombre est inadmissible";
     QTest::newRow("French") << "FRENCH"
                             << ""
                             << "Le nombre est inadmissible";

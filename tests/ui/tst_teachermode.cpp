@@ -401,8 +401,10 @@ void TestTeacherMode::answersCountOnlyForTheirCase()
     } else if (change == "clear") {
         QTest::mouseClick(panel->btnClear(), Qt::LeftButton);
         const QStringList values{"7.06", "76", "151", "10", "35", "93"};
+        // Over what Clear left (O2 % reads 21), as a user replaces it.
         for (int i = 0; i < 6; ++i) {
             panel->inputFields()[std::size_t(i)]->setFocus();
+            panel->inputFields()[std::size_t(i)]->selectAll();
             QTest::keyClicks(panel->inputFields()[std::size_t(i)], values[i]);
         }
     } else if (change == "sample") {

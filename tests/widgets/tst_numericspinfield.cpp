@@ -4,6 +4,8 @@
 #include "widgets/ReadableStyle.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -73,13 +75,15 @@ private slots:
     void reading();
     void typing_data();
     void typing();
-    void leavingPullsIntoTheLimits_data();
-    void leavingPullsIntoTheLimits();
-    void exitHandlerRunsBeforeTheLimits();
+    void leavingKeepsTheTextAsTyped_data();
+    void leavingKeepsTheTextAsTyped();
+    void exitHandlerRunsOnLeaving();
     void aPopupIsNoLeaving_data();
     void aPopupIsNoLeaving();
     void refusedKeysBeep_data();
     void refusedKeysBeep();
+    void pasting_data();
+    void pasting();
     void stepping();
     void readOnlyDoesNotStep();
     void changingTheDecimalsRewritesTheValue();
@@ -141,6 +145,8 @@ void TestNumericSpinField::reading_data()
     QTest::newRow("a number") << "7.35" << 7.35;
     QTest::newRow("outside the limits reads as typed") << "735" << 735.0;
     QTest::newRow("exponent") << "74e-1" << 7.4;
+    QTest::newRow("decimal comma") << "7,35" << 7.35;
+    QTest::newRow("decimal comma and exponent") << "74,5e-1" << 7.45;
     QTest::newRow("empty reads as the minimum") << "" << 1.0;
     QTest::newRow("not a number reads as the minimum") << "7e" << 1.0;
     QTest::newRow("a lone sign") << "-" << 1.0;
@@ -171,8 +177,14 @@ void TestNumericSpinField::typing_data()
                            << "7.35";
     QTest::newRow("second point refused") << false << "7.3.5"
                                           << "7.35";
-    QTest::newRow("letters refused") << false << "7a,b3"
+    QTest::newRow("letters refused") << false << "7a;b3"
                                      << "73";
+    QTest::newRow("decimal comma") << false << "5,3"
+                                   << "5,3";
+    QTest::newRow("comma after a point refused") << false << "7.3,5"
+                                                 << "7.35";
+    QTest::newRow("point after a comma refused") << false << "7,3.5"
+                                                 << "7,35";
     QTest::newRow("one exponent letter") << false << "7e1e"
                                          << "7e1";
     QTest::newRow("signs") << false << "-+5"
@@ -183,6 +195,8 @@ void TestNumericSpinField::typing_data()
                                                    << "25";
     QTest::newRow("whole field refuses the exponent") << true << "2e5"
                                                       << "25";
+    QTest::newRow("whole field refuses the comma") << true << "2,5"
+                                                   << "25";
 }
 
 void TestNumericSpinField::typing()
@@ -197,25 +211,22 @@ void TestNumericSpinField::typing()
     QCOMPARE(fixture.field->text(), text);
 }
 
-void TestNumericSpinField::leavingPullsIntoTheLimits_data()
+void TestNumericSpinField::leavingKeepsTheTextAsTyped_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
 
-    QTest::newRow("inside the limits is left as typed") << "7.3"
-                                                        << "7.3";
-    QTest::newRow("above is pulled to the maximum") << "20"
-                                                    << "14.00";
-    QTest::newRow("below is pulled to the minimum") << "0.5"
-                                                    << "1.00";
-    QTest::newRow("empty stays empty") << ""
-                                       << "";
+    QTest::newRow("inside the limits") << "7.3";
+    QTest::newRow("with a decimal comma") << "7,3";
+    QTest::newRow("above the maximum") << "20";
+    QTest::newRow("below the minimum") << "0.5";
+    QTest::newRow("below, with a comma") << "0,5";
+    QTest::newRow("empty") << "";
 }
 
-void TestNumericSpinField::leavingPullsIntoTheLimits()
+void TestNumericSpinField::leavingKeepsTheTextAsTyped()
 {
     QFETCH(QString, typed);
-    QFETCH(QString, shown);
+    const QString &shown = typed;
 
     FieldFixture fixture(1, 14, 2, 0.01);
     // Whoever follows the user's edits last reads what the field shows.
@@ -228,7 +239,7 @@ void TestNumericSpinField::leavingPullsIntoTheLimits()
     QCOMPARE(lastEdited, shown);
 }
 
-void TestNumericSpinField::exitHandlerRunsBeforeTheLimits()
+void TestNumericSpinField::exitHandlerRunsOnLeaving()
 {
     FieldFixture fixture(1, 14, 2, 0.01);
     QString seenByHandler;
@@ -279,7 +290,7 @@ void TestNumericSpinField::aPopupIsNoLeaving()
     QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
     fixture.leave();
     QCOMPARE(exits, 1);
-    QCOMPARE(fixture.field->text(), QString("14.00"));
+    QCOMPARE(fixture.field->text(), QString("735"));
 }
 
 void TestNumericSpinField::refusedKeysBeep_data()
@@ -292,6 +303,9 @@ void TestNumericSpinField::refusedKeysBeep_data()
     QTest::newRow("letter, nothing selected") << "7.5" << false << "a" << true;
     QTest::newRow("letter over the selection") << "7.5" << true << "a" << true;
     QTest::newRow("second point") << "7.5" << false << "." << true;
+    QTest::newRow("comma after a point") << "7.5" << false << "," << true;
+    QTest::newRow("decimal comma") << "75" << false << "," << false;
+    QTest::newRow("full field, once") << "123456" << false << "7" << true;
     QTest::newRow("digit, nothing selected") << "7.5" << false << "5" << false;
     QTest::newRow("digit over the selection") << "7.5" << true << "5" << false;
     QTest::newRow("the same digit over the selection") << "7" << true << "7" << false;
@@ -313,6 +327,50 @@ void TestNumericSpinField::refusedKeysBeep()
         fixture.field->findChild<QLineEdit *>()->end(false);
     QSignalSpy refused(fixture.field, &NumericSpinField::refused);
     QTest::keyClicks(fixture.field, key);
+    QCOMPARE(refused.count(), beeps ? 1 : 0);
+}
+
+void TestNumericSpinField::pasting_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("beeps");
+
+    QTest::newRow("decimal comma") << ""
+                                   << "5,3"
+                                   << "5,3" << false;
+    QTest::newRow("decimal point") << ""
+                                   << "5.3"
+                                   << "5.3" << false;
+    QTest::newRow("no number") << "7"
+                               << "5;3"
+                               << "7" << true;
+    QTest::newRow("a second separator") << "7,3"
+                                        << "5.1"
+                                        << "7,3" << true;
+    QTest::newRow("longer than the field") << ""
+                                           << "1234567"
+                                           << "123456" << true;
+}
+
+void TestNumericSpinField::pasting()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(bool, beeps);
+
+    FieldFixture fixture(0, 1000, 1, 1);
+    QVERIFY(fixture.focusField());
+    fixture.field->setText(text);
+    fixture.field->findChild<QLineEdit *>()->end(false);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTRY_VERIFY2_WITH_TIMEOUT(QGuiApplication::clipboard()->text() == pasted, "the clipboard never held the text",
+                              5000);
+    QSignalSpy refused(fixture.field, &NumericSpinField::refused);
+    QTest::keySequence(fixture.field, QKeySequence::Paste);
+    QCOMPARE(fixture.field->text(), shown);
     QCOMPARE(refused.count(), beeps ? 1 : 0);
 }
 
@@ -448,6 +506,10 @@ void TestNumericSpinField::editedThroughTheScreenReader_data()
                                          << "7.40";
     QTest::newRow("a second point is refused") << false << 4 << 4 << "."
                                                << "7.40";
+    QTest::newRow("a decimal comma") << false << 0 << 4 << "7,31"
+                                     << "7,31";
+    QTest::newRow("a comma beside the point is refused") << false << 4 << 4 << ","
+                                                         << "7.40";
     QTest::newRow("a locked field is not edited") << true << 0 << 4 << "7.31"
                                                   << "7.40";
 }
