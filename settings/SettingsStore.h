@@ -18,10 +18,10 @@
 //   that stopped while saving is taken over once it is a few seconds old.
 // What is not written stays in memory while the program runs.
 
+#include <QMap>
 #include <QSettings>
 #include <QString>
 
-#include <QMap>
 #include <memory>
 
 // The largest settings file read or written; Halvex's own are a few hundred bytes.

@@ -1,8 +1,11 @@
 #include "settings/AppSettings.h"
 #include "settings/FormSettings.h"
 #include "settings/IniText.h"
+#include "settings/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +25,7 @@ private slots:
     void formSettingsRestore();
     void iniTextAsQSettingsHasIt_data();
     void iniTextAsQSettingsHasIt();
+    void heldLockIsNotWaitedFor();
 
 private:
     QSettings &store() { return *m_store; }
@@ -262,6 +266,28 @@ void TestSettingsComponents::iniTextAsQSettingsHasIt()
     const QSettings read(path, QSettings::IniFormat);
     QCOMPARE(read.allKeys(), QStringList{key});
     QCOMPARE(read.value(key).toString(), value);
+}
+
+void TestSettingsComponents::heldLockIsNotWaitedFor()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+    const QString file = m_folder.filePath("Ostrevane Software/Halvex.conf");
+    SettingsStore store;
+    QCOMPARE(store.fileName(), file);
+    store.settings().setValue("AppSettings/Units", "KPA");
+
+    // Another program saving: the save gives up, the setting kept in memory...
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QLockFile held(store.lockFileName());
+    QVERIFY(held.lock());
+    QCOMPARE(store.save(), SettingsStore::Saved::Locked);
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(store.settings().value("AppSettings/Units").toString(), QString("KPA"));
+
+    // ...and written by the next save once the lock is free.
+    held.unlock();
+    QCOMPARE(store.save(), SettingsStore::Saved::Yes);
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value("AppSettings/Units").toString(), QString("KPA"));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsComponents)
