@@ -34,7 +34,7 @@ public:
         Yes,             // written, or nothing to write
         NotAFile,        // the file is not Halvex's: no regular file
         TooLarge,        // the file is not Halvex's: over kMaxSettingsFileBytes
-        WouldBeTooLarge, // written, the file would be over kMaxSettingsFileBytes
+        WouldBeTooLarge, // once written, the file would be over kMaxSettingsFileBytes
         LockNotAFile,    // the lock is no regular file
         Locked,          // the lock stayed taken
         NotWritable,     // a read-only folder, a full disk
