@@ -82,6 +82,33 @@ constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::HelpReinstall
      "choices made now will be lost when Halvex closes.",
      "Halvex ne peut pas enregistrer ses réglages : %1 ne peut pas être écrit (son dossier est peut-être en lecture "
      "seule, ou le disque plein). Les choix faits maintenant seront perdus à la fermeture de Halvex."},
+    {OwnText::SettingsNotAFile,
+     "Halvex did not read its settings file %1: it is not a regular file (a folder, a pipe, a device, or a link to "
+     "one of those or to nothing). It was left as it is; the choices made now will be lost when Halvex closes.",
+     "Halvex n'a pas lu son fichier de réglages %1 : ce n'est pas un fichier ordinaire (un dossier, un tube, un "
+     "périphérique, ou un lien vers l'un d'eux ou vers rien). Il a été laissé tel quel ; les choix faits maintenant "
+     "seront perdus à la fermeture de Halvex."},
+    {OwnText::SettingsTooLarge,
+     "Halvex did not read its settings file %1: it is larger than 1 MiB, more than Halvex ever writes. It was left as "
+     "it is; the choices made now will be lost when Halvex closes.",
+     "Halvex n'a pas lu son fichier de réglages %1 : il dépasse 1 Mio, plus que Halvex n'en écrit jamais. Il a été "
+     "laissé tel quel ; les choix faits maintenant seront perdus à la fermeture de Halvex."},
+    {OwnText::SettingsWouldBeTooLarge,
+     "Halvex did not save its settings: %1 would grow beyond 1 MiB, and Halvex would not read it at its next start. It "
+     "was left as it is; the choices made now will be lost when Halvex closes.",
+     "Halvex n'a pas enregistré ses réglages : %1 dépasserait 1 Mio, et Halvex ne le lirait pas à son prochain "
+     "démarrage. Il a été laissé tel quel ; les choix faits maintenant seront perdus à la fermeture de Halvex."},
+    {OwnText::SettingsLockNotAFile,
+     "Halvex cannot save its settings: their lock %1 is not a regular file (a folder, a pipe, a device or a link). It "
+     "was left as it is; the choices made now will be lost when Halvex closes.",
+     "Halvex ne peut pas enregistrer ses réglages : leur verrou %1 n'est pas un fichier ordinaire (un dossier, un "
+     "tube, un périphérique ou un lien). Il a été laissé tel quel ; les choix faits maintenant seront perdus à la "
+     "fermeture de Halvex."},
+    {OwnText::SettingsLocked,
+     "Halvex cannot save its settings now: their lock %1 is held by another program. Halvex keeps the choices made "
+     "and tries again each time it saves them.",
+     "Halvex ne peut pas enregistrer ses réglages pour l'instant : leur verrou %1 est tenu par un autre programme. "
+     "Halvex garde les choix faits et réessaie à chaque enregistrement."},
     {OwnText::NoAnswerYet, "No answer scored yet: tick a category, then Analyze.",
      "Aucune réponse notée : cochez une catégorie, puis Analysez."},
     {OwnText::AlreadyScored, "Already scored: only the first answer to a case counts.",

@@ -51,9 +51,14 @@ enum class OwnText {
     ListAnd, // %1 the list so far, %2 its last item
     WrongOnlyHint,
     SaveReviewHint,
-    ReviewSaved,       // %1 the file
-    CannotOpenAddress, // %1 the address
-    SettingsNotSaved,  // %1 the settings file
+    ReviewSaved,             // %1 the file
+    CannotOpenAddress,       // %1 the address
+    SettingsNotSaved,        // %1 the settings file
+    SettingsNotAFile,        // %1 the settings file
+    SettingsTooLarge,        // %1 the settings file
+    SettingsWouldBeTooLarge, // %1 the settings file
+    SettingsLockNotAFile,    // %1 its lock
+    SettingsLocked,          // %1 its lock
     NoAnswerYet,
     AlreadyScored, // a later answer to a case already scored
     AnswerCorrect,

@@ -228,9 +228,8 @@ void TfrmMain::connectHandlers()
     connect(m_session, &WindowSession::unitChanged, this, &TfrmMain::showUnitTicks);
     connect(m_session, &WindowSession::languageChanged, this, &TfrmMain::showLanguage);
     connect(m_session, &WindowSession::assessmentChanged, this, &TfrmMain::showAnswerCounted);
-    connect(m_session, &WindowSession::settingsNotWritten, this, [this](const QString &file) {
-        m_seams.boxes.error(m_session->text(halvex::OwnText::SettingsNotSaved).arg(QDir::toNativeSeparators(file)));
-    });
+    connect(m_session, &WindowSession::settingsNotWritten, this,
+            [this](const QString &message) { m_seams.boxes.error(message); });
 
     // The window takes Enter before its controls do: as a shortcut of the
     // window, it comes before any control's own handling of the key.

@@ -6,6 +6,7 @@
 #include "teaching/WeakCategories.h"
 #include "ui/CategoryControls.h"
 
+#include <QDir>
 #include <QSettings>
 
 #include <array>
@@ -17,11 +18,32 @@ namespace {
 constexpr std::array<std::string_view, 4> kLanguageKeys{halvex::kLanguageEnglish, halvex::kLanguageFrench,
                                                         halvex::kLanguageGerman, halvex::kLanguageSpanish};
 
+// What is said when the settings were not written.
+halvex::OwnText notSavedText(SettingsStore::Saved saved)
+{
+    switch (saved) {
+    case SettingsStore::Saved::NotAFile:
+        return halvex::OwnText::SettingsNotAFile;
+    case SettingsStore::Saved::TooLarge:
+        return halvex::OwnText::SettingsTooLarge;
+    case SettingsStore::Saved::WouldBeTooLarge:
+        return halvex::OwnText::SettingsWouldBeTooLarge;
+    case SettingsStore::Saved::LockNotAFile:
+        return halvex::OwnText::SettingsLockNotAFile;
+    case SettingsStore::Saved::Locked:
+        return halvex::OwnText::SettingsLocked;
+    case SettingsStore::Saved::Yes:
+    case SettingsStore::Saved::NotWritable:
+        break;
+    }
+    return halvex::OwnText::SettingsNotSaved;
+}
+
 } // namespace
 
 WindowSession::WindowSession(halvex::SeedSource seeds, QObject *parent)
     : QObject(parent)
-    , m_store(openSettingsStore())
+    , m_store(std::make_unique<SettingsStore>())
     , m_generator(std::make_unique<halvex::TABG>(std::move(seeds))) // FormCreate: the window's one generator
 {
 }
@@ -79,22 +101,30 @@ void WindowSession::applyStoredLanguage()
 
 void WindowSession::loadSettings()
 {
-    m_settings.load(*m_store);
+    m_settings.load(store());
 }
 
 void WindowSession::saveSettings()
 {
-    m_settings.save(*m_store);
+    m_settings.save(store());
     checkStoreWritten();
+}
+
+QSettings &WindowSession::store()
+{
+    return m_store->settings();
 }
 
 void WindowSession::checkStoreWritten()
 {
-    // A store that cannot be written (a read-only folder, a full disk) would
-    // lose every choice without a word: the user is told once.
-    m_store->sync();
-    if (m_store->status() == QSettings::AccessError && !std::exchange(m_toldNotWritten, true))
-        emit settingsNotWritten(m_store->fileName());
+    // A store that is not written would lose every choice without a word: the
+    // user is told once, and why.
+    const SettingsStore::Saved saved = m_store->save();
+    if (saved == SettingsStore::Saved::Yes || std::exchange(m_toldNotWritten, true))
+        return;
+    const bool aboutTheLock = saved == SettingsStore::Saved::LockNotAFile || saved == SettingsStore::Saved::Locked;
+    const QString file = aboutTheLock ? m_store->lockFileName() : m_store->fileName();
+    emit settingsNotWritten(text(notSavedText(saved)).arg(QDir::toNativeSeparators(file)));
 }
 
 void WindowSession::fieldsWritten(halvex::CaseOrigin origin)

@@ -27,6 +27,7 @@
 #include <string_view>
 
 class QSettings;
+class SettingsStore;
 
 class WindowSession : public QObject {
     Q_OBJECT
@@ -55,11 +56,11 @@ public:
 
     AppSettings &settings() { return m_settings; }
     const AppSettings &settings() const { return m_settings; }
-    QSettings &store() { return *m_store; }
+    QSettings &store();
     void loadSettings();
-    // Saves the settings changed; a store that cannot be written is said once (settingsNotWritten).
+    // Saves the settings changed; a store that is not written is said once (settingsNotWritten).
     void saveSettings();
-    // Checks that what was saved reached the store.
+    // Writes what was saved into the store; when it is not written, says why once.
     void checkStoreWritten();
 
     halvex::Practice &practice() { return m_practice; }
@@ -121,14 +122,15 @@ signals:
     void assessmentChanged();
     void pageRequested(Page page);
     void decimalsChanged();
-    void settingsNotWritten(const QString &file);
+    // Why the settings were not written, naming the file.
+    void settingsNotWritten(const QString &message);
 
 private:
     void forgetAssessment();
 
     halvex::Presentation m_presentation;
     std::optional<bool> m_frenchCaptions;
-    std::unique_ptr<QSettings> m_store;
+    std::unique_ptr<SettingsStore> m_store;
     AppSettings m_settings;
     bool m_toldNotWritten = false;
     std::unique_ptr<halvex::TABG> m_generator;

@@ -1,6 +1,11 @@
 #include "settings/AppSettings.h"
 #include "settings/FormSettings.h"
+#include "settings/IniText.h"
+#include "settings/SettingsStore.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +23,9 @@ private slots:
     void formSettingsStoreOnlyChanges();
     void formSettingsRestore_data();
     void formSettingsRestore();
+    void iniTextAsQSettingsHasIt_data();
+    void iniTextAsQSettingsHasIt();
+    void heldLockIsNotWaitedFor();
 
 private:
     QSettings &store() { return *m_store; }
@@ -201,6 +209,85 @@ void TestSettingsComponents::formSettingsRestore()
     form.restore(store());
     QCOMPARE(restoredCollapsed, collapsed);
     QCOMPARE(restoredIndex, index);
+}
+
+void TestSettingsComponents::iniTextAsQSettingsHasIt_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("a word") << "AppSettings/Units"
+                            << "KPA";
+    QTest::newRow("a subkey") << "frmMain/barABG/Collapsed"
+                              << "True";
+    QTest::newRow("outside any group") << "Loose"
+                                       << "1";
+    QTest::newRow("a group named General") << "General/Key"
+                                           << "x";
+    QTest::newRow("spaces at both ends") << "AppSettings/Language"
+                                         << "  french ";
+    QTest::newRow("separators") << "AppSettings/Language"
+                                << "a;b,c=d";
+    QTest::newRow("quotes and backslashes") << "AppSettings/Language"
+                                            << R"(say "\n" \ )";
+    QTest::newRow("control characters") << "AppSettings/Language"
+                                        << "tab\tline\nend\x01"
+                                           "F";
+    QTest::newRow("an at sign first") << "AppSettings/Language"
+                                      << "@Variant(x)";
+    QTest::newRow("accents and more") << "AppSettings/Language" << QString::fromUtf8("français ∑ 😀");
+    QTest::newRow("a key of other characters") << QString::fromUtf8("Group é/key %20 ∑") << "v";
+    QTest::newRow("empty") << "AppSettings/Units"
+                           << "";
+}
+
+void TestSettingsComponents::iniTextAsQSettingsHasIt()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    // What QSettings writes is read as it was written...
+    const QString path = m_folder.filePath("written.conf");
+    QFile::remove(path);
+    {
+        QSettings written(path, QSettings::IniFormat);
+        written.setValue(key, value);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const IniEntries entries = parseIni(file.readAll());
+    QCOMPARE(entries.keys(), QStringList{key});
+    QCOMPARE(iniValueText(entries.value(key)), value);
+
+    // ...and what is written here, QSettings reads as it was.
+    file.close();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(iniText({{key, iniRawValue(value)}}));
+    file.close();
+    const QSettings read(path, QSettings::IniFormat);
+    QCOMPARE(read.allKeys(), QStringList{key});
+    QCOMPARE(read.value(key).toString(), value);
+}
+
+void TestSettingsComponents::heldLockIsNotWaitedFor()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+    const QString file = m_folder.filePath("Ostrevane Software/Halvex.conf");
+    SettingsStore store;
+    QCOMPARE(store.fileName(), file);
+    store.settings().setValue("AppSettings/Units", "KPA");
+
+    // Another program saving: the save gives up, the setting kept in memory...
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QLockFile held(store.lockFileName());
+    QVERIFY(held.lock());
+    QCOMPARE(store.save(), SettingsStore::Saved::Locked);
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(store.settings().value("AppSettings/Units").toString(), QString("KPA"));
+
+    // ...and written by the next save once the lock is free.
+    held.unlock();
+    QCOMPARE(store.save(), SettingsStore::Saved::Yes);
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value("AppSettings/Units").toString(), QString("KPA"));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsComponents)

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,6 +79,10 @@ private slots:
     void unusableStore();
     void storeThatIsNotHalvexs_data();
     void storeThatIsNotHalvexs();
+    void lockThatIsNotHalvexs_data();
+    void lockThatIsNotHalvexs();
+    void storeNeverGrowsPastWhatIsRead();
+    void serialisedValuesReadAsText();
     void optionsAreOnOnlyAsOne_data();
     void optionsAreOnOnlyAsOne();
     void twoWindowsKeepEachOthersChoices();
@@ -643,16 +648,21 @@ void TestSettingsAndUnits::unusableStore()
 void TestSettingsAndUnits::storeThatIsNotHalvexs_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("a named pipe") << "fifo";
-    QTest::newRow("a link to a pipe") << "pipe link"; // as a link to a device, without risking one
-    QTest::newRow("a link to nothing") << "dangling link";
-    QTest::newRow("a folder") << "folder";
-    QTest::newRow("a file of 2 MiB") << "huge";
+    QTest::addColumn<QString>("cause");
+    const QString notAFile = ": it is not a regular file (a folder, a pipe, a device, or a link to one of those or to "
+                             "nothing). It was left as it is;";
+    QTest::newRow("a named pipe") << "fifo" << notAFile;
+    QTest::newRow("a link to a pipe") << "pipe link" << notAFile; // as a link to a device, without risking one
+    QTest::newRow("a link to nothing") << "dangling link" << notAFile;
+    QTest::newRow("a folder") << "folder" << notAFile;
+    QTest::newRow("a file of 2 MiB") << "huge"
+                                     << ": it is larger than 1 MiB, more than Halvex ever writes.";
 }
 
 void TestSettingsAndUnits::storeThatIsNotHalvexs()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, cause);
 
     const QString path = m_fixture.settingsFile();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -679,6 +689,10 @@ void TestSettingsAndUnits::storeThatIsNotHalvexs()
     trigger("alBarABGStats");
     m_fixture.window->close();
     m_fixture.close();
+    // Said once, naming the file.
+    QCOMPARE(m_fixture.boxes.errors.size(), 1);
+    QVERIFY2(m_fixture.boxes.errors[0].startsWith("Halvex did not read its settings file " + path + cause),
+             qPrintable(m_fixture.boxes.errors[0]));
 
     // Nothing written through it, nothing replaced.
     const QFileInfo after(path);
@@ -696,6 +710,123 @@ void TestSettingsAndUnits::storeThatIsNotHalvexs()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll() == junk);
     }
+}
+
+void TestSettingsAndUnits::lockThatIsNotHalvexs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a named pipe") << "fifo";
+    // Created and never filled by a program killed in between, a few seconds
+    // ago: without a holder to be seen, it is old enough to be taken over.
+    QTest::newRow("left by a program killed while saving") << "stale";
+}
+
+void TestSettingsAndUnits::lockThatIsNotHalvexs()
+{
+    QFETCH(QString, kind);
+
+    store({{"AppSettings/Language", "FRENCH"}});
+    const QString lock = m_fixture.settingsFile() + ".lock";
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(lock));
+    } else if (kind == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    } else {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+    }
+
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(m_fixture.open());
+    QCOMPARE(languageInForce(), QString("FRENCH"));
+    trigger("alBarKPa");
+    m_fixture.window->close();
+    m_fixture.close();
+    // Opening and closing a window take a second or two; waiting for the lock
+    // to be 30 s old would take 25.
+    QVERIFY2(took.elapsed() < 20000, qPrintable(QString("the settings took %1 ms").arg(took.elapsed())));
+
+    if (kind == "stale") {
+        QCOMPARE(m_fixture.boxes.errors, QStringList());
+        QVERIFY(!QFileInfo::exists(lock));
+        QCOMPARE(stored("AppSettings/Units").toString(), QString("KPA"));
+        return;
+    }
+    // Said once in the language in force, naming the lock; the lock left as
+    // it is, and the choice kept only while the program ran.
+    QCOMPARE(m_fixture.boxes.errors.size(), 1);
+    QVERIFY2(m_fixture.boxes.errors[0].startsWith("Halvex ne peut pas enregistrer ses réglages : leur verrou " + lock
+                                                  + " n'est pas un fichier ordinaire"),
+             qPrintable(m_fixture.boxes.errors[0]));
+    struct stat status {};
+    QCOMPARE(lstat(QFile::encodeName(lock).constData(), &status), 0);
+    QVERIFY(kind == "folder" ? S_ISDIR(status.st_mode) : S_ISFIFO(status.st_mode));
+    QVERIFY(!stored("AppSettings/Units").isValid());
+}
+
+void TestSettingsAndUnits::storeNeverGrowsPastWhatIsRead()
+{
+    // A file just under the limit, with a large value Halvex does not know.
+    const QString path = m_fixture.settingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QByteArray text = "[AppSettings]\nLanguage=FRENCH\nUnits=KPA\n\n[Elsewhere]\nLarge=";
+    text += QByteArray(1048562 - text.size() - 1, 'x') + '\n';
+    QCOMPARE(text.size(), 1048562);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    }
+
+    QVERIFY(m_fixture.open());
+    QCOMPARE(m_fixture.boxes.errors, QStringList());
+    trigger("alBarABGStats");
+    m_fixture.window->close();
+    m_fixture.close();
+    QCOMPARE(m_fixture.boxes.errors.size(), 1);
+    QVERIFY2(
+        m_fixture.boxes.errors[0].startsWith("Halvex n'a pas enregistré ses réglages : " + path + " dépasserait 1 Mio"),
+        qPrintable(m_fixture.boxes.errors[0]));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == text);
+    }
+
+    // The next start reads it as before, without a word.
+    QVERIFY(m_fixture.open());
+    QCOMPARE(unitInForce(), QString("KPA"));
+    QCOMPARE(languageInForce(), QString("FRENCH"));
+    QCOMPARE(m_fixture.boxes.errors, QStringList());
+}
+
+void TestSettingsAndUnits::serialisedValuesReadAsText()
+{
+    // What QSettings would decode as a list of 2^31 values, asking for 64 GiB;
+    // kept, and read as the text it is.
+    const QString path = m_fixture.settingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    const QByteArray serialised = R"(@Variant(\0\0\0\t\x7f\xff\xff\xff))";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[AppSettings]\nUnits=" + serialised + "\nLanguage=FRENCH\n\n[frmMain]\nPicture=" + serialised
+                   + "\n");
+    }
+    QVERIFY(m_fixture.open());
+    QCOMPARE(unitInForce(), QString("KPA")); // any name but mmHg's
+    QCOMPARE(languageInForce(), QString("FRENCH"));
+    trigger("alBarABGStats");
+    m_fixture.window->close();
+    m_fixture.close();
+    QCOMPARE(m_fixture.boxes.errors, QStringList());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY2(written.contains("\nPicture=" + serialised + "\n"), written.constData());
+    QVERIFY2(written.contains("\nUnits=KPA\n"), written.constData());
 }
 
 void TestSettingsAndUnits::optionsAreOnOnlyAsOne_data()
