@@ -27,7 +27,9 @@ class AbgInputPanel;
 class ImageList;
 class IndexedAction;
 class PageWidget;
+class QFrame;
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 class QTranslator;
 class SideBar;
@@ -98,6 +100,8 @@ private:
     void createMainArea(QWidget *client);
     void createSideBar(QWidget *client);
     void createStatusLine();
+    // The areas placed for the central widget's size.
+    void placeAreas(QSize client);
     void connectHandlers();
     void restoreWindowSettings();
     IndexedAction *action(BarAction which) const { return m_actions[static_cast<std::size_t>(which)]; }
@@ -146,7 +150,12 @@ private:
     bool m_shown = false;
     bool m_restoredPagePending = false; // until the first frame is painted or a page is chosen
 
+    QFrame *m_titleStrip = nullptr;
+    QLabel *m_title = nullptr;
+    QScrollArea *m_sideBarArea = nullptr;
+    QWidget *m_mainArea = nullptr;
     AbgInputPanel *m_input = nullptr;
+    QScrollArea *m_details = nullptr;
     QStackedWidget *m_pages = nullptr;
     QLabel *m_statusLine = nullptr;
     SideBar *m_sideBar = nullptr;
