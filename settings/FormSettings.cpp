@@ -62,9 +62,17 @@ void FormSettings::bind(Binding binding)
     m_bindings.push_back(std::move(binding));
 }
 
-void FormSettings::restore(QSettings &store)
+std::optional<FormSettings::Placement> FormSettings::restore(QSettings &store)
 {
     store.beginGroup(m_formName);
+    const auto whole = [&store](const char *name) { return parsed(Kind::Integer, store.value(QLatin1String(name))); };
+    std::optional<Placement> placement;
+    const std::optional<QVariant> left = whole("Left"), top = whole("Top"), width = whole("Width"),
+                                  height = whole("Height");
+    if (left && top && width && height)
+        placement = Placement{{left->toInt(), top->toInt()},
+                              {width->toInt(), height->toInt()},
+                              parsed(Kind::Boolean, store.value(QStringLiteral("Maximized"))).value_or(false).toBool()};
     for (const Binding &binding : m_bindings) {
         const Path path = splitName(binding.name);
         const QVariant stored = store.value(path.subkey + u'/' + path.value);
@@ -77,15 +85,19 @@ void FormSettings::restore(QSettings &store)
     m_saved.clear();
     for (const Binding &binding : m_bindings)
         m_saved.push_back(storedForm(binding.kind, binding.read()));
+    return placement;
 }
 
-void FormSettings::save(QSettings &store, QPoint topLeft, QSize screen)
+void FormSettings::save(QSettings &store, const Placement &placement, QSize screen)
 {
     // Without a restore every value counts as changed.
     m_saved.resize(m_bindings.size());
     store.beginGroup(m_formName);
-    store.setValue(QStringLiteral("Left"), topLeft.x());
-    store.setValue(QStringLiteral("Top"), topLeft.y());
+    store.setValue(QStringLiteral("Left"), placement.topLeft.x());
+    store.setValue(QStringLiteral("Top"), placement.topLeft.y());
+    store.setValue(QStringLiteral("Width"), placement.size.width());
+    store.setValue(QStringLiteral("Height"), placement.size.height());
+    store.setValue(QStringLiteral("Maximized"), storedForm(Kind::Boolean, placement.maximized));
     store.setValue(QStringLiteral("ScreenRes"), QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
     for (std::size_t i = 0; i < m_bindings.size(); ++i) {
         const Binding &binding = m_bindings[i];

@@ -1,6 +1,6 @@
 #pragma once
 
-// The window settings: the window's position and a list of bound control
+// The window settings: the window's position, size and state, and a list of bound control
 // properties (collapsed side-bar groups, the page shown, the page markers).
 // A bound property is stored only while it differs from its design value;
 // back at its design value it is deleted, with its subkey once that is empty.
@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QSettings;
@@ -20,6 +21,13 @@ class QSettings;
 class FormSettings {
 public:
     enum class Kind { Boolean, Integer, Text };
+
+    // Where the window stands when it is not minimised.
+    struct Placement {
+        QPoint topLeft; // of the frame, as move() takes it
+        QSize size;     // of the client area, without the frame; as shown before a maximising
+        bool maximized = false;
+    };
 
     struct Binding {
         QString name; // "control.Property": the subkey, a dot, the value name
@@ -35,11 +43,12 @@ public:
 
     void bind(Binding binding);
 
-    // Gives each stored, well-formed value to its control; anything else keeps the design value.
-    void restore(QSettings &store);
-    // Writes the position and screen size, and each bound value the window
+    // Gives each stored, well-formed value to its control; anything else keeps
+    // the design value. Returns the placement stored, when it is whole and well formed.
+    std::optional<Placement> restore(QSettings &store);
+    // Writes the placement and screen size, and each bound value the window
     // changed: stored when it differs from its design, deleted otherwise.
-    void save(QSettings &store, QPoint topLeft, QSize screen);
+    void save(QSettings &store, const Placement &placement, QSize screen);
 
 private:
     QString m_formName;

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -46,6 +47,16 @@ constexpr int kBodyHeight = [] {
                     SideBar::heightFor(groupHeights, kBarGroupCount));
 }();
 constexpr QSize kClientSize{kDesignedClientSize.width(), kTitleHeight + kBodyHeight + kStatusHeight};
+// The room the pages were designed for; a smaller details area scrolls them.
+constexpr QSize kDesignedPagesSize{kDesignedClientSize.width() - kSideBarWidth - 2,
+                                   kDesignedClientSize.height() - kTitleHeight - kStatusHeight - kInputPanelHeight - 2};
+// The input panel's controls are placed for its designed width; a narrow window
+// takes the few pixels it lacks from the side bar, down to this width.
+constexpr int kInputPanelWidth = kDesignedClientSize.width() - kSideBarWidth;
+constexpr int kNarrowestSideBar = 170;
+// Small enough for a 1600 x 900 screen at twice the size, with room for the frame.
+constexpr QSize kMinimumClientSize{kNarrowestSideBar + kInputPanelWidth,
+                                   kTitleHeight + kInputPanelHeight + 100 + kStatusHeight};
 
 constexpr std::array<artwork::GroupIcon, kBarGroupCount> kGroupIcons{artwork::GroupIcon::Abg, artwork::GroupIcon::Units,
                                                                      artwork::GroupIcon::Language};
@@ -53,8 +64,7 @@ constexpr std::array<artwork::GroupIcon, kBarGroupCount> kGroupIcons{artwork::Gr
 } // namespace
 
 TfrmMain::TfrmMain(MessageBoxes &boxes, halvex::SeedSource seeds, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent)
     , m_seams{boxes, std::make_unique<QtDesktop>(this), std::make_unique<QtFileDialogs>(this), nullptr,
               QCoreApplication::applicationDirPath()}
     , m_session(new WindowSession(std::move(seeds), this))
@@ -73,7 +83,8 @@ TfrmMain::TfrmMain(MessageBoxes &boxes, halvex::SeedSource seeds, QWidget *paren
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(12);
     setFont(arial);
-    setFixedSize(kClientSize);
+    setMinimumSize(kMinimumClientSize);
+    resize(kClientSize);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("pnlClient"));
@@ -82,6 +93,8 @@ TfrmMain::TfrmMain(MessageBoxes &boxes, halvex::SeedSource seeds, QWidget *paren
     createMainArea(client);
     createSideBar(client);
     createStatusLine();
+    placeAreas(kClientSize - QSize(0, kStatusHeight));
+    client->installEventFilter(this);
     connectHandlers();
     restoreWindowSettings();
     m_input->retranslate();
@@ -93,13 +106,14 @@ TfrmMain::~TfrmMain()
     // FormDestroy: the statistics and the generator go with the window's session.
     // The fields lose the focus while they are destroyed, after this window has gone.
     m_input->edtPh()->setExitHandler(nullptr);
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 void TfrmMain::createTitleStrip(QWidget *client)
 {
     auto *outer = new QFrame(client);
+    m_titleStrip = outer;
     outer->setObjectName(QStringLiteral("Panel1"));
-    outer->setGeometry(0, 0, kClientSize.width(), kTitleHeight);
     outer->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     outer->setLineWidth(2);
     outer->setAutoFillBackground(true);
@@ -110,6 +124,7 @@ void TfrmMain::createTitleStrip(QWidget *client)
     outer->setPalette(palette);
 
     auto *title = new QLabel(QStringLiteral("Arterial Blood Gas Analyzer"), outer);
+    m_title = title;
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setFrameStyle(QFrame::Panel | QFrame::Raised);
     title->setLineWidth(2);
@@ -117,26 +132,25 @@ void TfrmMain::createTitleStrip(QWidget *client)
     QFont font = title->font();
     font.setPixelSize(32);
     title->setFont(font);
-    title->setGeometry(2, 2, kClientSize.width() - 4, kTitleHeight - 4);
 }
 
 // The input panel over the details area, whose page stack is placed, not laid
 // out: a layout would ask every page for its size hint while the window opens.
+// Past the designed size the pages take the room; short of it they scroll.
 void TfrmMain::createMainArea(QWidget *client)
 {
-    auto *mainArea = new QWidget(client);
-    mainArea->setObjectName(QStringLiteral("pnlMain"));
-    mainArea->setGeometry(kSideBarWidth, kTitleHeight, kClientSize.width() - kSideBarWidth, kBodyHeight);
-    m_input = new AbgInputPanel(m_context, mainArea);
-    m_input->setGeometry(0, 0, mainArea->width(), kInputPanelHeight);
+    m_mainArea = new QWidget(client);
+    m_mainArea->setObjectName(QStringLiteral("pnlMain"));
+    m_input = new AbgInputPanel(m_context, m_mainArea);
 
-    auto *details = new QWidget(mainArea);
-    details->setObjectName(QStringLiteral("pnlDetails"));
-    details->setGeometry(0, kInputPanelHeight, mainArea->width(), kBodyHeight - kInputPanelHeight);
-    m_pages = new QStackedWidget(details);
+    m_details = new QScrollArea(m_mainArea);
+    m_details->setObjectName(QStringLiteral("pnlDetails"));
+    m_details->setFrameStyle(QFrame::NoFrame);
+    m_details->setWidgetResizable(true);
+    m_pages = new QStackedWidget;
     m_pages->setObjectName(QStringLiteral("pcABGDetails"));
     m_pages->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_pages->setGeometry(0, 0, details->width() - 2, details->height() - 2);
+    m_pages->setMinimumSize(kDesignedPagesSize);
     for (const PageRow &row : pageRows()) {
         auto *host = new QWidget;
         host->setObjectName(QString::fromLatin1(row.name));
@@ -144,6 +158,7 @@ void TfrmMain::createMainArea(QWidget *client)
         layout->setContentsMargins(0, 0, 0, 0);
         m_pages->addWidget(host);
     }
+    m_details->setWidget(m_pages);
     // A page's content is made when it is first shown (content()); the page
     // restored at start-up is made after the window's first frame.
     m_pages->installEventFilter(this);
@@ -153,8 +168,15 @@ void TfrmMain::createSideBar(QWidget *client)
 {
     m_images->add(artwork::tickMarker());
     m_images->add(artwork::arrowMarker());
-    m_sideBar = new SideBar(client);
-    m_sideBar->setGeometry(0, kTitleHeight, kSideBarWidth, kBodyHeight);
+    // A window shorter than the expanded groups scrolls the side bar.
+    m_sideBarArea = new QScrollArea(client);
+    m_sideBarArea->setObjectName(QStringLiteral("pnlSideBar"));
+    m_sideBarArea->setFrameStyle(QFrame::NoFrame);
+    m_sideBarArea->setWidgetResizable(true);
+    m_sideBarArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_sideBar = new SideBar;
+    m_sideBar->setMinimumHeight(kBodyHeight);
+    m_sideBarArea->setWidget(m_sideBar);
 
     for (const BarGroupRow &row : kBarGroups) {
         SideBarGroup *group = m_sideBar->addGroup(QString::fromLatin1(row.name), QString::fromLatin1(row.caption),
@@ -224,6 +246,12 @@ void TfrmMain::connectHandlers()
     for (const auto &[which, handler] : handlers)
         connect(action(which), &QAction::triggered, this, handler);
 
+    // What the keyboard reaches in a scrolled area is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        for (QScrollArea *area : {m_sideBarArea, m_details})
+            if (now && area->widget()->isAncestorOf(now))
+                area->ensureWidgetVisible(now);
+    });
     connect(m_session, &WindowSession::pageRequested, this, &TfrmMain::goToPage);
     connect(m_session, &WindowSession::unitChanged, this, &TfrmMain::showUnitTicks);
     connect(m_session, &WindowSession::languageChanged, this, &TfrmMain::showLanguage);
@@ -282,4 +310,20 @@ void TfrmMain::setDesktop(std::unique_ptr<Desktop> desktop)
 void TfrmMain::FormKeyPress()
 {
     focusNextChild();
+}
+
+// The frame follows the window's size: the title strip spans it, the side bar
+// and the pages take its height, and the pages its width. `client` is the
+// central widget's size, the window's without the status line.
+void TfrmMain::placeAreas(QSize client)
+{
+    const int sideBarWidth = std::clamp(client.width() - kInputPanelWidth, kNarrowestSideBar, kSideBarWidth);
+    const int bodyHeight = client.height() - kTitleHeight;
+    const int mainWidth = client.width() - sideBarWidth;
+    m_titleStrip->setGeometry(0, 0, client.width(), kTitleHeight);
+    m_title->setGeometry(2, 2, client.width() - 4, kTitleHeight - 4);
+    m_sideBarArea->setGeometry(0, kTitleHeight, sideBarWidth, bodyHeight);
+    m_mainArea->setGeometry(sideBarWidth, kTitleHeight, mainWidth, bodyHeight);
+    m_input->setGeometry(0, 0, mainWidth, kInputPanelHeight);
+    m_details->setGeometry(0, kInputPanelHeight, mainWidth - 2, bodyHeight - kInputPanelHeight - 2);
 }

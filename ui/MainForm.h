@@ -27,7 +27,9 @@ class AbgInputPanel;
 class ImageList;
 class IndexedAction;
 class PageWidget;
+class QFrame;
 class QLabel;
+class QScrollArea;
 class QStackedWidget;
 class QTranslator;
 class SideBar;
@@ -98,6 +100,8 @@ private:
     void createMainArea(QWidget *client);
     void createSideBar(QWidget *client);
     void createStatusLine();
+    // The areas placed for the central widget's size.
+    void placeAreas(QSize client);
     // An answer to a case already scored says so in the status line, until the next assessment.
     void showAnswerCounted();
     void connectHandlers();
@@ -148,7 +152,12 @@ private:
     bool m_shown = false;
     bool m_restoredPagePending = false; // until the first frame is painted or a page is chosen
 
+    QFrame *m_titleStrip = nullptr;
+    QLabel *m_title = nullptr;
+    QScrollArea *m_sideBarArea = nullptr;
+    QWidget *m_mainArea = nullptr;
     AbgInputPanel *m_input = nullptr;
+    QScrollArea *m_details = nullptr;
     QStackedWidget *m_pages = nullptr;
     QLabel *m_statusLine = nullptr;
     SideBar *m_sideBar = nullptr;

@@ -6,6 +6,7 @@
 
 #include "ui/AbgInputPanel.h"
 #include "ui/PageWidget.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowSession.h"
 #include "widgets/IndexedAction.h"
 #include "widgets/SideBarGroup.h"
@@ -21,13 +22,17 @@ void TfrmMain::restoreWindowSettings()
 {
     m_pages->setCurrentIndex(static_cast<int>(kDesignPage));
     bindFormSettings();
-    m_formSettings.restore(m_session->store());
+    const std::optional<WindowPlacement> stored = m_formSettings.restore(m_session->store());
     // The page restored is the one chosen, wherever the arrow stands: at a first
     // start the design puts it at ABG Teacher over the About page.
     showPageChosen();
-    // Whatever position was stored, the window opens centred.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const WindowPlacement placement =
+        placeWindow(stored, size(), minimumSize(), screen ? screen->availableGeometry() : QRect(QPoint(), size()));
+    resize(placement.size);
+    move(placement.topLeft);
+    if (placement.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfrmMain::bindFormSettings()
@@ -101,7 +106,8 @@ void TfrmMain::FormClose()
     const QScreen *screen = this->screen();
     // The window's position is its frame's corner, as move() and every desktop take it.
     const QPoint frameOffset = frameGeometry().topLeft() - geometry().topLeft();
-    m_formSettings.save(m_session->store(), normalGeometry().topLeft() + frameOffset,
+    m_formSettings.save(m_session->store(),
+                        {normalGeometry().topLeft() + frameOffset, normalGeometry().size(), isMaximized()},
                         screen ? screen->size() : QSize());
     m_session->checkStoreWritten();
 }

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QLayout>
+#include <QResizeEvent>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -98,8 +99,11 @@ PageWidget *TfrmMain::content(Page page)
 
 // The window's first frame holds the frame, the side bar and the input panel;
 // the page the settings restored follows as soon as that frame is painted.
+// The central widget's resizes place the frame's areas.
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        placeAreas(static_cast<QResizeEvent *>(event)->size());
     if (watched == m_pages && event->type() == QEvent::Paint) {
         m_pages->removeEventFilter(this);
         QMetaObject::invokeMethod(this, &TfrmMain::showRestoredPage, Qt::QueuedConnection);

@@ -146,21 +146,24 @@ void TestSettingsComponents::formSettingsStoreOnlyChanges()
 
     collapsed = true;
     page = "tsPrint";
-    form.save(store(), QPoint(10, 20), QSize(1280, 1024));
+    form.save(store(), {QPoint(10, 20), QSize(900, 600), true}, QSize(1280, 1024));
     QCOMPARE(store().value("frmMain/barABG/Collapsed").toString(), QString("True"));
     QCOMPARE(store().value("frmMain/pcABGDetails/ActivePage").toString(), QString("tsPrint"));
     QCOMPARE(store().value("frmMain/Left").toInt(), 10);
     QCOMPARE(store().value("frmMain/Top").toInt(), 20);
     QCOMPARE(store().value("frmMain/ScreenRes").toString(), QString("1280x1024"));
+    QCOMPARE(store().value("frmMain/Width").toInt(), 900);
+    QCOMPARE(store().value("frmMain/Height").toInt(), 600);
+    QCOMPARE(store().value("frmMain/Maximized").toString(), QString("True"));
 
     collapsed = false;
     page = "tsHelpAbout";
-    form.save(store(), QPoint(10, 20), QSize(1280, 1024));
+    form.save(store(), {QPoint(10, 20), QSize(900, 600), false}, QSize(1280, 1024));
     store().beginGroup("frmMain");
     QCOMPARE(store().childGroups(), QStringList{}); // values and their subkeys are gone
     QStringList keys = store().childKeys();
     keys.sort();
-    QCOMPARE(keys, (QStringList{"Left", "ScreenRes", "Top"}));
+    QCOMPARE(keys, (QStringList{"Height", "Left", "Maximized", "ScreenRes", "Top", "Width"}));
     store().endGroup();
 }
 

@@ -4,14 +4,20 @@
 #include "ui/AbgInputPanel.h"
 #include "ui/MainForm.h"
 #include "ui/NormalValuesPage.h"
+#include "ui/WindowPlacement.h"
 #include "widgets/IndexedAction.h"
 #include "widgets/NumericSpinField.h"
 #include "widgets/SideBarGroup.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,6 +31,18 @@ const QStringList kPageActions{"alBarABGTeacher", "alBarABGStats", "alBarABGShow
 struct Values {
     QString pH, PaCO2, PaO2, HCO3, FiO2, Age;
 };
+
+// The rectangle of a widget within the window.
+QRect inWindow(const QWidget *widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// The rectangle of a widget as its scroll area shows it: the part of it in view.
+QRect inView(const QWidget *widget, const QScrollArea *area)
+{
+    return QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size()).intersected(area->viewport()->rect());
+}
 
 } // namespace
 
@@ -60,6 +78,10 @@ private slots:
     void preferencesStandAfterPrint_data();
     void preferencesStandAfterPrint();
     void statusLineShowsLongHints();
+    void pagesTakeTheRoom();
+    void windowFitsHalfAScreenAtTwiceTheSize();
+    void placementIsKept_data();
+    void placementIsKept();
 
 private:
     template <typename T>
@@ -135,8 +157,10 @@ void TestMainForm::frame()
     // need to show every group whole: 35 pixels for the four items added to the
     // ABG group (three of ours and Preferences).
     QCOMPARE(m_window->size(), QSize(807, 498 + 35));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // It can be resized and maximised (the desktop's usual frame buttons).
+    QVERIFY(m_window->minimumSize().width() < 807 && m_window->minimumSize().height() < 498);
+    QCOMPARE(m_window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(!(m_window->windowFlags() & Qt::CustomizeWindowHint));
     QCOMPARE(m_window->font().pixelSize(), 12);
     QCOMPARE(child<QLabel>("lblTitle")->text(), QString("Arterial Blood Gas Analyzer"));
     QCOMPARE(m_window->pcABGDetails()->count(), kPageCount); // the eight designed pages, the explanation and the review
@@ -560,6 +584,93 @@ void TestMainForm::statusLineShowsLongHints()
     QVERIFY(m_window->statusLine()->text().isEmpty());
     // No tooltips on the input panel.
     QVERIFY(panel->btnAnalyze()->toolTip().isEmpty());
+}
+
+void TestMainForm::pagesTakeTheRoom()
+{
+    const QSize designed = m_window->pcABGDetails()->size();
+    m_window->resize(1200, 800);
+    QTRY_COMPARE(m_window->centralWidget()->size(), m_window->size() - QSize(0, m_window->statusBar()->height()));
+    // The pages take what the window gained; the title strip spans it, the side bar its height.
+    QTRY_COMPARE(m_window->pcABGDetails()->size(), designed + QSize(1200 - 807, 800 - 533));
+    QCOMPARE(child<QWidget>("Panel1")->width(), 1200);
+    QCOMPARE(child<QScrollArea>("pnlSideBar")->height(), 800 - 49 - 19);
+    QVERIFY(!child<QScrollArea>("pnlDetails")->verticalScrollBar()->isVisible());
+
+    m_window->showMaximized();
+    QTRY_VERIFY(m_window->isMaximized());
+    QTRY_VERIFY(m_window->pcABGDetails()->width() > designed.width());
+}
+
+// 1600 x 900 pixels at twice the size: 800 x 450 of the window's own.
+void TestMainForm::windowFitsHalfAScreenAtTwiceTheSize()
+{
+    const QRect screen(0, 0, 800, 450);
+    const WindowPlacement placement = placeWindow(std::nullopt, m_window->size(), m_window->minimumSize(), screen);
+    QVERIFY(screen.contains(QRect(placement.topLeft, placement.size + kFrameAllowance)));
+
+    m_window->resize(placement.size);
+    QTRY_COMPARE(m_window->centralWidget()->size(), placement.size - QSize(0, m_window->statusBar()->height()));
+    // Every control of the input panel is whole within the window.
+    for (const QWidget *control : m_window->inputPanel()->findChildren<QWidget *>())
+        QVERIFY2(m_window->rect().contains(inWindow(control)), qPrintable(control->objectName()));
+    // The side bar scrolls to the item the keyboard reaches, the last one included.
+    auto *sideBar = child<QScrollArea>("pnlSideBar");
+    QTRY_VERIFY(sideBar->verticalScrollBar()->isVisible());
+    const QList<QToolButton *> items = sideBar->widget()->findChildren<QToolButton *>();
+    QToolButton *last = items.last();
+    for (QToolButton *item : items)
+        if (item->isVisible() && inWindow(item).bottom() > inWindow(last).bottom())
+            last = item;
+    last->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(inView(last, sideBar), QRect(last->mapTo(sideBar->viewport(), QPoint(0, 0)), last->size()));
+    // A page taller than the room left scrolls within it.
+    QTRY_VERIFY(child<QScrollArea>("pnlDetails")->verticalScrollBar()->isVisible());
+}
+
+void TestMainForm::placementIsKept_data()
+{
+    QTest::addColumn<QPoint>("storedTopLeft");
+    QTest::addColumn<QSize>("storedSize");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QSize>("size");
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize designed(807, 533);
+    const QPoint centred = screen.center() - QRect(QPoint(), designed + kFrameAllowance).center();
+    QTest::newRow("kept") << QPoint(100, 60) << QSize(1000, 700) << QPoint(100, 60) << QSize(1000, 700);
+    QTest::newRow("off the screen: centred") << QPoint(-5000, 60) << designed << centred << designed;
+    QTest::newRow("larger than the screen: within it")
+        << QPoint(0, 0) << QSize(9000, 9000) << screen.topLeft() << screen.size() - kFrameAllowance;
+    QTest::newRow("smaller than the least: the least")
+        << QPoint(100, 60) << QSize(10, 10) << QPoint(100, 60) << QSize(792, 356);
+}
+
+void TestMainForm::placementIsKept()
+{
+    QFETCH(QPoint, storedTopLeft);
+    QFETCH(QSize, storedSize);
+    QFETCH(QPoint, topLeft);
+    QFETCH(QSize, size);
+
+    m_window.reset();
+    WindowFixture::store("frmMain/Left", storedTopLeft.x());
+    WindowFixture::store("frmMain/Top", storedTopLeft.y());
+    WindowFixture::store("frmMain/Width", storedSize.width());
+    WindowFixture::store("frmMain/Height", storedSize.height());
+    QVERIFY(m_fixture.open());
+    QCOMPARE(m_window->size(), size);
+    QCOMPARE(m_window->frameGeometry().topLeft(), topLeft);
+
+    // Closed at another size, the window opens at that size the next time.
+    m_window->resize(900, 640);
+    QTRY_COMPARE(m_window->size(), QSize(900, 640));
+    m_window->close();
+    QCOMPARE(WindowFixture::stored("frmMain/Width").toInt(), 900);
+    QCOMPARE(WindowFixture::stored("frmMain/Height").toInt(), 640);
+    QCOMPARE(WindowFixture::stored("frmMain/Maximized").toString(), QString("False"));
+    QVERIFY(m_fixture.open());
+    QCOMPARE(m_window->size(), QSize(900, 640));
 }
 
 QTEST_MAIN(TestMainForm)
