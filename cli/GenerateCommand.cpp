@@ -43,15 +43,13 @@ void runGenerate(std::ostream &output, const GenerateOptions &options)
         else
             variant = drawRandomVariant(abg.random());
 
-        if (options.realistic)
-            variant = TABG::realisticVariant(variant);
-        const int code = options.realistic ? abg.GenerateRealistic(variant) : abg.Generate(variant);
+        const auto [drawnVariant, code] = abg.GenerateCase(variant, options.realistic);
         const BloodGasSample &s = abg.sample();
         const auto pressure = [&](double mmHg) {
             return formatFixed(ConvertPressure(PressureUnit::MmHg, options.units, mmHg), decimals);
         };
         const std::string fields[] = {
-            std::to_string(variant),        std::to_string(code),   std::string(TABG::CategoryName(code)),
+            std::to_string(drawnVariant),   std::to_string(code),   std::string(TABG::CategoryName(code)),
             formatFixed(s.pH, kPhDecimals), pressure(s.PaCO2),      pressure(s.PaO2),
             formatFixed(s.HCO3, 0),         formatFixed(s.FiO2, 0), formatFixed(s.Age, 0)};
         std::vector<std::string_view> row(std::begin(fields), std::end(fields));
