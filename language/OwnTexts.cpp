@@ -16,7 +16,7 @@ struct OwnTextRow {
 };
 
 // In the order of the enumeration.
-constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::GapNothingYet) + 1> kOwnTexts{{
+constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::OxygenationAnswer) + 1> kOwnTexts{{
     {OwnText::NoPrinter, "No printer is installed. Choose the preview or a PDF file instead.",
      "Aucune imprimante n'est installée. Choisissez plutôt l'aperçu ou un fichier PDF."},
     {OwnText::PrinterFailed, "The printer %1 could not print the sheet.",
@@ -111,6 +111,8 @@ constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::GapNothingYet
     {OwnText::GapNothingYet,
      "The anion gap of the next Analyze will be read here: type Na and Cl (and the albumin), then Analyze.",
      "Le trou anionique de la prochaine analyse sera lu ici : saisissez Na et Cl (et l'albumine), puis analysez."},
+    {OwnText::SheetTitle, "Halvex exercise sheet", "Halvex : feuille d'exercices"},
+    {OwnText::OxygenationAnswer, "Oxygenation: %1", "Oxygénation : %1"},
 }};
 
 static_assert(rowsInEnumOrder(kOwnTexts, &OwnTextRow::text), "one row a text, in the order of OwnText");

@@ -77,7 +77,9 @@ enum class OwnText {
     PreviewPage, // %1 the page shown, %2 the pages
     FieldEmpty,  // a numeric field's states, as a screen reader hears them after its name or in its description
     FieldReadOnly,
-    GapNothingYet, // the electrolytes page before an Analyze, or once cleared
+    GapNothingYet,     // the electrolytes page before an Analyze, or once cleared
+    SheetTitle,        // the exercise sheet's document title
+    OxygenationAnswer, // %1 the oxygenation grade, under an answer of the sheet
 };
 
 // The text in French when the language is French (in any letter case), in English otherwise.
