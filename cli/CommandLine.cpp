@@ -17,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,19 @@ std::string languageFrom(const QString &text)
     return upper;
 }
 
+// "a4" or "letter" in any capitalisation; without the option the locale's paper.
+QPageSize::PageSizeId paperFrom(const std::optional<QString> &text)
+{
+    if (!text)
+        return localePaper(QLocale());
+    const QString lower = text->toLower();
+    if (lower == QLatin1String("a4"))
+        return QPageSize::A4;
+    if (lower == QLatin1String("letter"))
+        return QPageSize::Letter;
+    throw CommandFailure{QStringLiteral("--paper must be a4 or letter, not \"%1\"").arg(*text)};
+}
+
 long long integerFrom(const QString &option, const QString &text, long long lowest, long long highest)
 {
     bool ok = false;
@@ -91,8 +105,17 @@ QCommandLineOption languageOption()
 
 QCommandLineOption explainOption()
 {
-    return {QStringLiteral("explain"), QStringLiteral("Also say why: for assess the reasoning's summary and the "
-                                                      "teaching figures, for sheet a reason under each answer.")};
+    return {QStringLiteral("explain"),
+            QStringLiteral("Also say why: for assess the reasoning's summary and the "
+                           "teaching figures, for sheet a reason and the oxygenation grade under each answer.")};
+}
+
+QCommandLineOption realisticOption()
+{
+    return {QStringLiteral("realistic"),
+            QStringLiteral("Realistic cases: values that fit together (Henderson-Hasselbalch) and a PaO2 no "
+                           "higher than the alveolar PAO2; a variant whose ranges hold none (5, 10, 14, 25 and 29) "
+                           "is replaced by the other variant of its category.")};
 }
 
 QCommandLineOption albuminUnitOption()
@@ -295,11 +318,7 @@ int runGenerateCommand(const QStringList &arguments, std::ostream &out)
                                       QStringLiteral("code"));
     const QCommandLineOption seed = seedOption();
     const QCommandLineOption units = unitsOption();
-    const QCommandLineOption realistic(
-        QStringLiteral("realistic"),
-        QStringLiteral("Realistic cases: values that fit together (Henderson-Hasselbalch) and a PaO2 no "
-                       "higher than the alveolar PAO2; a variant whose ranges hold none (5, 10, 14, 25 and 29) "
-                       "is replaced by the other variant of its category."));
+    const QCommandLineOption realistic = realisticOption();
     const QCommandLineOption language = languageOption();
     parser.addOptions({count, variant, category, seed, units, language, realistic, electrolytes});
     parser.addPositionalArgument(QStringLiteral("generate"), QString(), QStringLiteral("generate"));
@@ -348,7 +367,12 @@ int runSheetCommand(const QStringList &arguments, std::ostream &out)
     const QCommandLineOption electrolytes(
         QStringLiteral("electrolytes"),
         QStringLiteral("Also Na, Cl and albumin (g/L) that fit each blood gas, and its anion gap in the answers."));
-    parser.addOptions({count, output, units, language, seed, explain, electrolytes});
+    const QCommandLineOption realistic = realisticOption();
+    const QCommandLineOption paper(
+        QStringLiteral("paper"),
+        QStringLiteral("Paper size: a4 or letter (default: the locale's, Letter in the US and Canada, A4 elsewhere)."),
+        QStringLiteral("size"));
+    parser.addOptions({count, output, units, language, seed, explain, electrolytes, realistic, paper});
     parser.addPositionalArgument(QStringLiteral("sheet"), QString(), QStringLiteral("sheet"));
     if (parseCommand(parser, arguments, out))
         return ExitOk;
@@ -363,13 +387,18 @@ int runSheetCommand(const QStringList &arguments, std::ostream &out)
     if (argumentBytes(target) != target.toStdString())
         throw CommandFailure{QStringLiteral("--out needs a file name in UTF-8")};
     const Presentation presentation{unitsFrom(parser.value(units)), languageFrom(parser.value(language))};
+    const SheetOptions options{.explained = parser.isSet(explain),
+                               .electrolytes = parser.isSet(electrolytes),
+                               .realistic = parser.isSet(realistic),
+                               .paper =
+                                   paperFrom(parser.isSet(paper) ? std::optional(parser.value(paper)) : std::nullopt)};
     SeedSource seeds = seedsFrom(parser, seed);
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         throw CommandFailure{QStringLiteral("sheet needs the graphical part of Qt to draw its pages")};
 
     TABG abg(std::move(seeds));
     ExerciseSheet sheet(artwork::reportLogo(), QStringLiteral(HALVEX_WEBSITE));
-    sheet.fill(abg, rows, presentation, parser.isSet(explain), parser.isSet(electrolytes));
+    sheet.fill(abg, rows, presentation, options);
     if (const std::optional<PdfFailure> failure = writeReportPdf(sheet.report(), target))
         throw CommandFailure{QStringLiteral("cannot write %1: %2").arg(target, failure->reason)};
     return ExitOk;

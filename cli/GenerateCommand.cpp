@@ -43,14 +43,12 @@ void runGenerate(std::ostream &output, const GenerateOptions &options)
         else
             variant = drawRandomVariant(abg.random());
 
-        if (options.realistic)
-            variant = TABG::realisticVariant(variant);
-        const int code = options.realistic ? abg.GenerateRealistic(variant) : abg.Generate(variant);
+        const auto [drawnVariant, code] = abg.GenerateCase(variant, options.realistic);
         const BloodGasSample &s = abg.sample();
         const auto pressure = [&](double mmHg) {
             return formatFixed(ConvertPressure(PressureUnit::MmHg, options.units, mmHg), decimals);
         };
-        const std::string fields[] = {std::to_string(variant),
+        const std::string fields[] = {std::to_string(drawnVariant),
                                       std::to_string(code),
                                       std::string(translatedText(TABG::CategoryName(code), options.language)),
                                       formatFixed(s.pH, kPhDecimals),

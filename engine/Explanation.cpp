@@ -5,6 +5,7 @@
 #include "engine/CompensationExplanation.h"
 #include "engine/ExplanationWriter.h"
 #include "engine/GapExplanation.h"
+#include "engine/NormalValues.h"
 #include "engine/OxygenExplanation.h"
 #include "language/AsciiCase.h"
 #include "language/ExplanationTexts.h"
@@ -58,9 +59,6 @@ std::string phStep(const ExplanationWriter &out, double pH)
     return {};
 }
 
-// The normal-values page rounds the kPa limits of PaCO2 down to this table.
-constexpr NormalRange kPaco2TableInKpa{4.6, 5.9};
-
 std::string paco2Step(const ExplanationWriter &out, double PaCO2)
 {
     const std::string value = out.measured(PaCO2);
@@ -84,9 +82,10 @@ std::string paco2Step(const ExplanationWriter &out, double PaCO2)
             return out.number(mmHg, 0) + " " + out.toKpaFactor() + " = " + out.inKpa(mmHg);
         };
         step += ' ';
+        const NormalRange page = normalRangeIn(PressureUnit::Kpa, kPaco2NormalRange);
         step +=
             out.text(Paco2LimitsInKpa, {kpa(kPaco2NormalRange.lowest), kpa(kPaco2NormalRange.highest),
-                                        out.fixed(kPaco2TableInKpa.lowest, 1), out.fixed(kPaco2TableInKpa.highest, 1)});
+                                        out.fixed(page.lowest, kKpaDecimals), out.fixed(page.highest, kKpaDecimals)});
     }
     return step;
 }

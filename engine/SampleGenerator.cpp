@@ -127,6 +127,14 @@ int TABG::GenerateRealistic(int variant)
     return categoryCode(variantRow(variant).category);
 }
 
+TABG::DrawnCase TABG::GenerateCase(int variant, bool realistic)
+{
+    if (!realistic)
+        return {variant, Generate(variant)};
+    const int drawn = realisticVariant(variant);
+    return {drawn, GenerateRealistic(drawn)};
+}
+
 int TABG::realisticVariant(int variant)
 {
     if (variant < kFirstVariant || variant > kLastVariant)

@@ -49,6 +49,15 @@ public:
     // other variant of its category when its own ranges hold no values that fit.
     static int realisticVariant(int variant);
 
+    // The variant a case was drawn from and the category code it gave.
+    struct DrawnCase {
+        int variant;
+        int code;
+    };
+    // Generate, or with `realistic` GenerateRealistic, as every caller with the
+    // choice draws: the variant returned is the stand-in where one was taken.
+    DrawnCase GenerateCase(int variant, bool realistic);
+
     // The English name of a category code; empty for any other code.
     static std::string_view CategoryName(int code);
 

@@ -51,10 +51,10 @@ constexpr std::array<ExplanationRow, static_cast<std::size_t>(SummaryDelta) + 1>
     {Paco2High, "PaCO2 %1 is above %2 mmHg: high, acidic.",
      "La PaCO2 de %1 est supérieure à %2 mmHg : élevée, du côté acide."},
     {Paco2LimitsInKpa,
-     "In kpa these limits are %1 and %2; the normal-values page shows the table's values, %3 – %4, cut (not rounded) "
-     "to one decimal.",
-     "En kpa, ces limites valent %1 et %2 ; la page des valeurs normales affiche les valeurs du tableau, %3 – %4, "
-     "tronquées (et non arrondies) à une décimale."},
+     "In kpa these limits are %1 and %2; the normal-values page shows %3 – %4, the values of one decimal that stay "
+     "within them once converted to mmHg.",
+     "En kpa, ces limites valent %1 et %2 ; la page des valeurs normales affiche %3 – %4, les valeurs à une décimale "
+     "qui restent dans ces limites une fois converties en mmHg."},
     {Hco3Low, "HCO3 %1 mEq/L is below %2: low, acidic.",
      "Les HCO3 à %1 mEq/L sont inférieurs à %2 : bas, du côté acide."},
     {Hco3Normal, "HCO3 %1 mEq/L is from %2 to %3: normal.",

@@ -16,7 +16,7 @@ struct OwnTextRow {
 };
 
 // In the order of the enumeration.
-constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::HelpReinstall) + 1> kOwnTexts{{
+constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::OxygenationAnswer) + 1> kOwnTexts{{
     {OwnText::NoPrinter, "No printer is installed. Choose the preview or a PDF file instead.",
      "Aucune imprimante n'est installée. Choisissez plutôt l'aperçu ou un fichier PDF."},
     {OwnText::PrinterFailed, "The printer %1 could not print the sheet.",
@@ -148,6 +148,8 @@ constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::HelpReinstall
     {OwnText::HelpUnreadable, "The help file %1 cannot be read: %2.", "Le fichier d'aide %1 ne peut pas être lu : %2."},
     {OwnText::HelpReinstall, "Please re-install Halvex to restore it.",
      "Veuillez réinstaller Halvex pour le rétablir."},
+    {OwnText::SheetTitle, "Halvex exercise sheet", "Halvex : feuille d'exercices"},
+    {OwnText::OxygenationAnswer, "Oxygenation: %1", "Oxygénation : %1"},
 }};
 
 static_assert(rowsInEnumOrder(kOwnTexts, &OwnTextRow::text), "one row a text, in the order of OwnText");

@@ -91,6 +91,8 @@ enum class OwnText {
     HelpMissing,    // %1 the book's file
     HelpUnreadable, // %1 the book's file, %2 why
     HelpReinstall,
+    SheetTitle,        // the exercise sheet's document title
+    OxygenationAnswer, // %1 the oxygenation grade, under an answer of the sheet
 };
 
 // The text in French when the language is French (in any letter case), in English otherwise.

@@ -3,9 +3,14 @@
 #include "engine/ElectrolyteDraw.h"
 #include "engine/Explanation.h"
 #include "engine/GapExplanation.h"
+#include "engine/Oxygenation.h"
 #include "engine/Presentation.h"
 #include "engine/SampleGenerator.h"
 #include "language/Language.h"
+#include "language/OwnTexts.h"
+#include "numbers/NumberText.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -50,7 +55,7 @@ QStringList wrapped(const QString &sentence, qsizetype width)
     return lines;
 }
 
-ReportDefinition sheetDefinition(const QImage &logo, const QString &website, bool explained, bool electrolytes)
+ReportDefinition sheetDefinition(const QImage &logo, const QString &website, const SheetOptions &options)
 {
     const ReportFont heading{10, true, true};
     const ReportFont plain{10, false, false};
@@ -85,7 +90,7 @@ ReportDefinition sheetDefinition(const QImage &logo, const QString &website, boo
                           }};
     // The electrolytes in three more columns, the answer column after them.
     double answerLeft = 4.56;
-    if (electrolytes) {
+    if (options.electrolytes) {
         const std::array<std::tuple<double, const char *, const char *, const char *>, 3> columns{{
             {4.55, "Na", "(mEq/L)", "NA"},
             {5.15, "Cl", "(mEq/L)", "CL"},
@@ -121,16 +126,18 @@ ReportDefinition sheetDefinition(const QImage &logo, const QString &website, boo
         answerRow.items.push_back(line);
         answerRow.height += 0.15;
     };
-    if (electrolytes)
+    if (options.electrolytes)
         underAnswer("Gap");
-    if (explained) {
+    if (options.explained) {
         underAnswer("Reason1");
         underAnswer("Reason2");
+        underAnswer("Oxygen");
         answerRow.height += 0.05;
     }
 
     ReportDefinition definition;
-    definition.pageSize = QSizeF(8.5, 11); // Letter
+    // The region fits both papers.
+    definition.pageSize = QPageSize(options.paper).size(QPageSize::Inch);
     definition.region = QRectF(0.1, 0.2, 8.0, 9.8);
     definition.sections = {
         {QString::fromLatin1(kSampleView), listingHeader, listingRow, false},
@@ -148,17 +155,38 @@ ExerciseSheet::ExerciseSheet(QImage logo, QString website)
                  QStringLiteral("HCO3"), QStringLiteral("AGE"), QStringLiteral("FIO2"), QStringLiteral("NA"),
                  QStringLiteral("CL"), QStringLiteral("ALB")})
     , m_answers({QStringLiteral("ABGCode"), QStringLiteral("Result"), QStringLiteral("Reason1"),
-                 QStringLiteral("Reason2"), QStringLiteral("Gap")})
+                 QStringLiteral("Reason2"), QStringLiteral("Gap"), QStringLiteral("Oxygen")})
 {
     m_samples.setDisplayDecimals(QStringLiteral("PH"), 2);
     m_answers.setMaximumLength(QStringLiteral("Result"), kAnswerLength);
 }
 
-void ExerciseSheet::fill(halvex::TABG &abg, int count, const halvex::Presentation &presentation, bool explained,
-                         bool electrolytes)
+namespace {
+
+// The PaO2 in mmHg as a reader of the sheet reads it: in kPa, from the figure of one decimal printed.
+double printedPaO2(double PaO2, halvex::PressureUnit unit)
 {
-    m_explained = explained;
-    m_electrolytes = electrolytes;
+    using halvex::PressureUnit;
+    if (unit == PressureUnit::MmHg)
+        return PaO2;
+    const double printed =
+        halvex::roundedTo(halvex::ConvertPressure(PressureUnit::MmHg, unit, PaO2), halvex::kKpaDecimals);
+    return halvex::ConvertPressure(unit, PressureUnit::MmHg, printed);
+}
+
+} // namespace
+
+QPageSize::PageSizeId localePaper(const QLocale &locale)
+{
+    const QLocale::Territory territory = locale.territory();
+    return territory == QLocale::UnitedStates || territory == QLocale::Canada ? QPageSize::Letter : QPageSize::A4;
+}
+
+void ExerciseSheet::fill(halvex::TABG &abg, int count, const halvex::Presentation &presentation,
+                         const SheetOptions &options)
+{
+    m_options = options;
+    m_title = QString::fromUtf8(halvex::ownText(halvex::OwnText::SheetTitle, presentation.language));
     const halvex::PressureUnit unit = presentation.unit;
     // In mmHg the pressures print in the shortest form, as the design has it.
     const std::optional<int> decimals =
@@ -177,7 +205,7 @@ void ExerciseSheet::fill(halvex::TABG &abg, int count, const halvex::Presentatio
     std::vector<std::pair<double, halvex::AbgCategory>> cases; // HCO3 and category, for the electrolytes
     for (int row = 1; row <= count; ++row) {
         const int variant = abg.random().uniform(halvex::kFirstVariant, halvex::kLastRandomVariant);
-        const int code = abg.Generate(variant);
+        const int code = abg.GenerateCase(variant, options.realistic).code;
         const std::string answer = halvex::Translate(halvex::TABG::CategoryName(code), presentation.language);
         const halvex::BloodGasSample &s = abg.sample();
         m_samples.append({row, s.pH, halvex::ConvertPressure(halvex::PressureUnit::MmHg, unit, s.PaCO2),
@@ -186,12 +214,19 @@ void ExerciseSheet::fill(halvex::TABG &abg, int count, const halvex::Presentatio
         QStringList reason;
         const std::optional<halvex::AbgCategory> category = halvex::categoryFromCode(code);
         cases.emplace_back(s.HCO3, category.value_or(halvex::AbgCategory::Normal));
-        if (explained && category)
-            reason =
-                wrapped(QString::fromStdString(halvex::whySentence(*category, presentation.language)), kReasonLine);
-        m_answers.append({row, QString::fromStdString(answer), reason.value(0), reason.value(1), QString()});
+        QString oxygen;
+        if (options.explained) {
+            if (category)
+                reason =
+                    wrapped(QString::fromStdString(halvex::whySentence(*category, presentation.language)), kReasonLine);
+            const std::string grade =
+                halvex::AssessOxygenation(printedPaO2(s.PaO2, unit), s.Age, s.FiO2, unit, presentation.language);
+            oxygen = QString::fromUtf8(halvex::ownText(halvex::OwnText::OxygenationAnswer, presentation.language))
+                         .arg(QString::fromStdString(grade));
+        }
+        m_answers.append({row, QString::fromStdString(answer), reason.value(0), reason.value(1), QString(), oxygen});
     }
-    if (electrolytes)
+    if (options.electrolytes)
         addElectrolytes(abg.random(), cases, presentation.language);
 }
 
@@ -212,8 +247,8 @@ void ExerciseSheet::addElectrolytes(halvex::RandomSource &random,
 
 Report ExerciseSheet::report() const
 {
-    return {sheetDefinition(m_logo, m_website, m_explained, m_electrolytes),
+    return {sheetDefinition(m_logo, m_website, m_options),
             {{QString::fromLatin1(kSampleView), &m_samples}, {QString::fromLatin1(kAnswerView), &m_answers}},
             m_parameters,
-            QStringLiteral("ReportPrinter Report")};
+            m_title};
 }

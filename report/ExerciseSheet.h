@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPageSize>
 #include <QString>
 
 #include <string_view>
@@ -23,6 +24,23 @@ class TABG;
 struct Presentation;
 } // namespace halvex
 
+class QLocale;
+
+// What a sheet holds besides its blood gases, and its paper.
+struct SheetOptions {
+    // Each answer with its reason and the oxygenation grade of the PaO2 as printed.
+    bool explained = false;
+    // Na, Cl and albumin (g/L) that fit each case, drawn after the series (the
+    // same blood gases as without them), and the anion gap under each answer.
+    bool electrolytes = false;
+    // Values that fit together, drawn as Generate draws them with "Realistic cases".
+    bool realistic = false;
+    QPageSize::PageSizeId paper = QPageSize::Letter;
+};
+
+// The paper of a locale: Letter in the United States and Canada, A4 elsewhere.
+QPageSize::PageSizeId localePaper(const QLocale &locale);
+
 class ExerciseSheet {
 public:
     // The logo and the web-site address printed at the top of each listing page.
@@ -34,12 +52,9 @@ public:
 
     // Empties both lists, sets the pressure formats and captions for the unit,
     // and generates `count` blood gases (variants 1 to 28, the random source
-    // seeded once for the series) with their answers in the language; when
-    // `explained`, each answer with its reason under it; with `electrolytes`,
-    // Na, Cl and albumin (g/L) that fit each case, drawn after the series (the
-    // same blood gases as without them), and the anion gap under each answer.
-    void fill(halvex::TABG &abg, int count, const halvex::Presentation &presentation, bool explained = false,
-              bool electrolytes = false);
+    // seeded once for the series) with their answers in the language, as the
+    // options say; the report's title is in the language too.
+    void fill(halvex::TABG &abg, int count, const halvex::Presentation &presentation, const SheetOptions &options = {});
 
     // The report over the two lists as they stand.
     Report report() const;
@@ -51,8 +66,8 @@ private:
 
     QImage m_logo;
     QString m_website;
-    bool m_explained = false;
-    bool m_electrolytes = false;
+    SheetOptions m_options;
+    QString m_title;
     DataTable m_samples;
     DataTable m_answers;
     QHash<QString, QString> m_parameters;

@@ -1,5 +1,8 @@
 #include "ui/NormalValuesPage.h"
 
+#include "engine/NormalValues.h"
+#include "numbers/NumberText.h"
+
 #include "widgets/Contrast.h"
 #include "widgets/LabelTable.h"
 
@@ -36,8 +39,8 @@ constexpr int kPaco2Row = 1;
 constexpr int kPao2Row = 2;
 constexpr ValueRow kRows[] = {
     {{"", "pH"}, {"", "-log[H]"}, {"", "7.40"}, {"", "7.35 - 7.45"}},
-    {{"", "PaCO2"}, {"lblNVPCO2", "mmHg"}, {"lblPCo2Normal", "40"}, {"lblPCO2Range", "35 - 45"}},
-    {{"", "PaO2"}, {"lblNVPO2", "mmHg"}, {"lblPo2Normal", "90"}, {"lblPO2Range", "80 - 98"}},
+    {{"", "PaCO2"}, {"lblNVPCO2", "mmHg"}, {"lblPCo2Normal", "40"}, {"lblPCO2Range", ""}},
+    {{"", "PaO2"}, {"lblNVPO2", "mmHg"}, {"lblPo2Normal", "90"}, {"lblPO2Range", ""}},
     {{"", "HCO3"}, {"", "mEq/L"}, {"", "24"}, {"", "22 - 26"}},
     {{"", "O2"}, {"", "% (percent)"}, {"", "21 %"}, {"", "21 - 100"}},
 };
@@ -51,6 +54,15 @@ QLabel *cell(LabelTable *table, int row, int column, const Cell &cell, const QCo
     label->setPalette(palette);
     table->grid()->addWidget(label, row, column);
     return label;
+}
+
+// "35 - 45" in mmHg, "4.7 - 6.0" in kPa: the limits as the assessment reads them.
+QString rangeText(halvex::PressureUnit unit, halvex::NormalRange mmHg)
+{
+    const halvex::NormalRange shown = halvex::normalRangeIn(unit, mmHg);
+    const int decimals = halvex::pressureDecimals(unit);
+    return QString::fromStdString(halvex::formatFixed(shown.lowest, decimals) + " - "
+                                  + halvex::formatFixed(shown.highest, decimals));
 }
 
 QFont withPixelSize(QFont font, int pixels, bool bold)
@@ -130,8 +142,8 @@ void NormalValuesPage::showUnits(const UnitPresentation &units)
     m_pao2.unit->setText(units.label());
     m_paco2.normal->setText(QString::fromLatin1(units.paco2Normal));
     m_pao2.normal->setText(QString::fromLatin1(units.pao2Normal));
-    m_paco2.range->setText(QString::fromLatin1(units.paco2Range));
-    m_pao2.range->setText(QString::fromLatin1(units.pao2Range));
+    m_paco2.range->setText(rangeText(units.unit, halvex::kPaco2NormalRange));
+    m_pao2.range->setText(rangeText(units.unit, halvex::pao2NormalRange()));
 }
 
 void NormalValuesPage::showEvent(QShowEvent *event)

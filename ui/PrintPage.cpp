@@ -12,13 +12,18 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+
+#include <utility>
 
 PrintPage::PrintPage(PageContext &context, QWidget *parent)
     : PageWidget(context, parent)
     , m_count(new NumericSpinField(this))
     , m_print(new QPushButton(this))
     , m_explain(new QCheckBox(QStringLiteral("Explain the answers"), this))
+    , m_electrolytes(new QCheckBox(QStringLiteral("With electrolytes"), this))
+    , m_realistic(new QCheckBox(QStringLiteral("Realistic cases"), this))
 {
     pageTitle(QStringLiteral("lblPrintABGs"), QStringLiteral("Print ABGs"), this)->move(16, 8);
     auto *help = new QLabel(QStringLiteral("Prints sample ABGs with answers"), this);
@@ -43,6 +48,10 @@ PrintPage::PrintPage(PageContext &context, QWidget *parent)
 
     m_explain->setObjectName(QStringLiteral("chkExplainAnswers"));
     m_explain->move(16, 126);
+    m_electrolytes->setObjectName(QStringLiteral("chkPrintElectrolytes"));
+    m_electrolytes->move(16, 150);
+    m_realistic->setObjectName(QStringLiteral("chkPrintRealistic"));
+    m_realistic->move(16, 174);
     connect(m_print, &QPushButton::clicked, this, &PrintPage::btnPrintABGsClick);
 }
 
@@ -62,7 +71,11 @@ void PrintPage::btnPrintABGsClick()
     const int rows = static_cast<int>(m_count->value());
     if (!m_sheet) // made at the first print, so that the window opens without decoding the logo
         m_sheet = std::make_unique<ExerciseSheet>(artwork::reportLogo(), QStringLiteral(HALVEX_WEBSITE));
-    m_sheet->fill(session().generator(), rows, presentation, m_explain->isChecked());
+    m_sheet->fill(session().generator(), rows, presentation,
+                  {.explained = m_explain->isChecked(),
+                   .electrolytes = m_electrolytes->isChecked(),
+                   .realistic = m_realistic->isChecked(),
+                   .paper = localePaper(QLocale())});
     context().seams.reportRunner->run(m_sheet->report());
 }
 
@@ -70,8 +83,13 @@ void PrintPage::retranslate()
 {
     if (const std::optional<bool> french = session().frenchCaptions())
         writeCaptionSet(*this, *french);
-    m_explain->setText(session().text(halvex::OwnText::ExplainAnswers));
-    m_explain->adjustSize(); // placed by hand: as wide as its caption in each language
+    // Placed by hand: as wide as their captions in each language.
+    for (const auto &[box, text] : {std::pair{m_explain, halvex::OwnText::ExplainAnswers},
+                                    std::pair{m_electrolytes, halvex::OwnText::WithElectrolytes},
+                                    std::pair{m_realistic, halvex::OwnText::RealisticCases}}) {
+        box->setText(session().text(text));
+        box->adjustSize();
+    }
     nameNumericField(m_count, session().text(halvex::OwnText::PrintCount), session());
     m_print->setAccessibleName(session().text(halvex::OwnText::PrintButton));
     m_print->setAccessibleDescription(session().text(halvex::OwnText::PrintDescription));

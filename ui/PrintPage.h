@@ -1,7 +1,7 @@
 #pragma once
 
 // The page tsPrint: how many blood gases to print, whether with their reasons,
-// and the print button, which draws them and hands the exercise sheet to the
+// with electrolytes and realistic, and the print button, which draws them and hands the exercise sheet to the
 // report runner.
 
 #include "ui/PageWidget.h"
@@ -34,5 +34,7 @@ private:
     NumericSpinField *m_count;
     QPushButton *m_print;
     QCheckBox *m_explain;
+    QCheckBox *m_electrolytes;
+    QCheckBox *m_realistic;
     std::unique_ptr<ExerciseSheet> m_sheet; // the two lists of printing
 };

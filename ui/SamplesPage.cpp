@@ -53,9 +53,8 @@ void SamplesPage::sampleLabelClick(halvex::AbgCategory category)
 
 void SamplesPage::ShowSample(int variant)
 {
-    halvex::TABG &generator = session().generator();
-    generator.Generate(variant);
-    session().loadSample(generator.sample(), halvex::CaseOrigin::Generated);
+    session().generate(variant);
+    session().loadSample(session().generator().sample(), halvex::CaseOrigin::Generated);
 }
 
 void SamplesPage::ResetSampleLabels()

@@ -143,17 +143,20 @@ void WindowSession::loadSample(const halvex::BloodGasSample &sample, halvex::Cas
     emit sampleLoaded(sample);
 }
 
+halvex::TABG::DrawnCase WindowSession::generate(int variant)
+{
+    return m_generator->GenerateCase(variant, m_settings[AppSetting::RealisticCases].isOn());
+}
+
 void WindowSession::generateCase()
 {
-    int variant = m_settings[AppSetting::PracticeWeak].isOn()
-                      ? halvex::drawWeakVariant(halvex::weaknessWeights(m_practice.teacher()), m_generator->random())
-                      : halvex::drawRandomVariant(m_generator->random());
-    const bool realistic = m_settings[AppSetting::RealisticCases].isOn();
-    if (realistic)
-        variant = halvex::TABG::realisticVariant(variant);
+    const int variant =
+        m_settings[AppSetting::PracticeWeak].isOn()
+            ? halvex::drawWeakVariant(halvex::weaknessWeights(m_practice.teacher()), m_generator->random())
+            : halvex::drawRandomVariant(m_generator->random());
     // The generator's code 99 (no sample made) is no category.
-    const int code = realistic ? m_generator->GenerateRealistic(variant) : m_generator->Generate(variant);
-    m_practice.generated(variant, halvex::categoryFromCode(code));
+    const auto [drawnVariant, code] = generate(variant);
+    m_practice.generated(drawnVariant, halvex::categoryFromCode(code));
     // Electrolytes that fit the new case, drawn after it; without the option
     // none, since those of the case before would not belong to it.
     halvex::Electrolytes drawn;

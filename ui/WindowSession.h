@@ -66,6 +66,9 @@ public:
     halvex::Practice &practice() { return m_practice; }
     const halvex::Practice &practice() const { return m_practice; }
     halvex::TABG &generator() { return *m_generator; }
+    // A sample of the variant made by the generator, realistic while the
+    // teacher page's option is on, as Generate and the sample page draw it.
+    halvex::TABG::DrawnCase generate(int variant);
 
     // Where the values in the fields come from.
     halvex::CaseOrigin fieldsOrigin() const { return m_fieldsOrigin; }

@@ -113,6 +113,8 @@ private slots:
     void processExitCodesAndFiles();
     void sheetAsPdf();
     void sheetWithReasons();
+    void sheetPaperAndTitle_data();
+    void sheetPaperAndTitle();
 };
 
 void TestCommandLine::assessRows_data()
@@ -1226,9 +1228,11 @@ void TestCommandLine::processExitCodesAndFiles()
 
 namespace {
 
-QString runTool(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
+QString runTool(const QString &program, const QStringList &arguments, int *exitCode = nullptr,
+                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     process.waitForFinished(60000);
     if (exitCode)
@@ -1303,6 +1307,49 @@ void TestCommandLine::sheetWithReasons()
     // Without --explain, none.
     runTool(HALVEX_CLI_PATH, {"sheet", "--count", "12", "--out", pdf, "--seed", "3"}, &status);
     QCOMPARE(runTool(pdftotext, {"-layout", pdf, "-"}).count("explains"), 0);
+}
+
+// The paper of --paper, or of the locale without it; the title in the language;
+// a paper that is neither is refused with the choices.
+void TestCommandLine::sheetPaperAndTitle_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("said");
+
+    const QString a4 = QStringLiteral("Page size:.*\\(A4\\)");
+    const QString letter = QStringLiteral("Page size:.*\\(letter\\)");
+    const QString english = QStringLiteral("Title:\\s+Halvex exercise sheet\\n");
+    QTest::newRow("--paper a4") << QStringList{"--paper", "a4"} << "en_US.UTF-8" << a4;
+    QTest::newRow("--paper Letter") << QStringList{"--paper", "Letter"} << "fr_FR.UTF-8" << letter;
+    QTest::newRow("the United States") << QStringList{} << "en_US.UTF-8" << letter;
+    QTest::newRow("Canada") << QStringList{} << "fr_CA.UTF-8" << letter;
+    QTest::newRow("France") << QStringList{} << "fr_FR.UTF-8" << a4;
+    QTest::newRow("no locale") << QStringList{} << "C" << a4;
+    QTest::newRow("in English") << QStringList{} << "C" << english;
+    QTest::newRow("in French") << QStringList{"--language", "French"} << "C"
+                               << QString::fromUtf8("Title:\\s+Halvex : feuille d'exercices\\n");
+    QTest::newRow("a paper of neither") << QStringList{"--paper", "b5"} << "C"
+                                        << QStringLiteral("--paper must be a4 or letter, not \"b5\"");
+}
+
+void TestCommandLine::sheetPaperAndTitle()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, locale);
+    QFETCH(QString, said);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("sheet.pdf");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("LANG");
+    environment.insert("LC_ALL", locale);
+    int status = -1;
+    const QString written =
+        runTool(HALVEX_CLI_PATH, QStringList{"sheet", "--count", "3", "--out", pdf} + options, &status, environment);
+    const QString answer = status == 0 ? runTool(QStandardPaths::findExecutable("pdfinfo"), {pdf}) : written;
+    QVERIFY2(answer.contains(QRegularExpression(said)), qPrintable(answer));
+    QCOMPARE(status, said.startsWith("--paper") ? 2 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -62,6 +62,8 @@ private slots:
     void everyRunStartsAgainAtOne();
     void electrolytesBesideTheSameGases();
     void answersAreCutTo60Characters();
+    void paperAsChosen_data();
+    void paperAsChosen();
     void theDevicesOrientationIsKept_data();
     void theDevicesOrientationIsKept();
 };
@@ -199,7 +201,7 @@ void TestExerciseSheet::electrolytesBesideTheSameGases()
     halvex::TABG first(halvex::countingSeeds(31));
     halvex::TABG second(halvex::countingSeeds(31));
     plain.fill(first, 40, halvex::Presentation{});
-    with.fill(second, 40, halvex::Presentation{}, false, true);
+    with.fill(second, 40, halvex::Presentation{}, {.electrolytes = true});
     for (int row = 0; row < 40; ++row) {
         for (const char *field : {"PH", "PACO2", "PAO2", "HCO3", "AGE", "FIO2"})
             QCOMPARE(with.tblABGList().displayText(row, field), plain.tblABGList().displayText(row, field));
@@ -230,6 +232,32 @@ void TestExerciseSheet::answersAreCutTo60Characters()
     answers.setMaximumLength("Result", 60);
     answers.append({1, QString(75, u'x')});
     QCOMPARE(answers.displayText(0, "Result").size(), 60);
+}
+
+void TestExerciseSheet::paperAsChosen_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::newRow("A4") << int(QPageSize::A4);
+    QTest::newRow("Letter") << int(QPageSize::Letter);
+}
+
+// The PDF's pages are of the paper chosen, and the sheet's bands stay on them.
+void TestExerciseSheet::paperAsChosen()
+{
+    QFETCH(int, paper);
+
+    ExerciseSheet sheet(QImage(), QStringLiteral("www.example.org"));
+    halvex::TABG abg(halvex::countingSeeds(5));
+    sheet.fill(abg, 100, halvex::Presentation{},
+               {.explained = true, .electrolytes = true, .paper = QPageSize::PageSizeId(paper)});
+    const Report report = sheet.report();
+    const QSizeF size = report.definition.pageSize;
+    QVERIFY(QRectF(QPointF(0, 0), size).contains(report.definition.region));
+    QBuffer pdf;
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    QPdfWriter writer(&pdf);
+    QVERIFY(renderReport(writer, report));
+    QCOMPARE(int(writer.pageLayout().pageSize().id()), paper);
 }
 
 void TestExerciseSheet::theDevicesOrientationIsKept_data()

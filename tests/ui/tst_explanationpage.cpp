@@ -3,8 +3,10 @@
 // starts with the verdict on the answer.
 
 #include "tests/support/WindowFixture.h"
+#include "ui/CategoryControls.h"
 #include "ui/ExplanationPage.h"
 #include "ui/TeacherPage.h"
+#include "widgets/HoverBoldLabel.h"
 #include "widgets/IndexedAction.h"
 #include "widgets/NumericSpinField.h"
 
@@ -29,6 +31,7 @@ private slots:
     void afterAScoredAnswer();
     void followsLanguageAndUnit();
     void generatedExercisesAndRealisticCases();
+    void realisticSampleAbgs();
     void showsOnlyWhatTheFieldsHold_data();
     void showsOnlyWhatTheFieldsHold();
 
@@ -160,6 +163,28 @@ void TestExplanationPage::generatedExercisesAndRealisticCases()
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     m_fixture.window->close();
     QVERIFY(!stored().isValid());
+}
+
+// With "Realistic cases" stored on, the Sample ABGs page draws as Generate
+// does: every sample of every category fits and its PaO2 is possible.
+void TestExplanationPage::realisticSampleAbgs()
+{
+    m_fixture.close();
+    WindowFixture::store(QStringLiteral("AppSettings/RealisticCases"), 1);
+    QVERIFY(m_fixture.open(13));
+    for (int round = 0; round < 3; ++round) {
+        for (const halvex::AbgCategoryInfo &info : halvex::abgCategories()) {
+            m_fixture.child<QAction>("alBarABGSamples")->trigger();
+            QTest::mouseClick(
+                m_fixture.child<HoverBoldLabel>(categoryControlName(QStringLiteral("lbl"), info.category)),
+                Qt::LeftButton);
+            analyze();
+            why();
+            const QString text = shown();
+            QVERIFY2(!text.contains("These values do not fit together") && !text.contains("impossible"),
+                     qPrintable(text));
+        }
+    }
 }
 
 void TestExplanationPage::showsOnlyWhatTheFieldsHold_data()

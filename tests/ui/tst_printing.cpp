@@ -1,3 +1,4 @@
+#include "engine/Reasoning.h"
 #include "report/ExerciseSheet.h"
 #include "report/dialogs/DialogReportRunner.h"
 #include "report/dialogs/ReportRunner.h"
@@ -7,11 +8,14 @@
 #include "ui/TeacherPage.h"
 #include "widgets/NumericSpinField.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +23,8 @@
 #include <QStackedWidget>
 #include <QTemporaryFile>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +36,10 @@ struct RecordingRunner final : ReportRunner {
         QString paco2Caption;
         QString firstPaCO2;
         QString firstReason;
+        QString title;
+        QSizeF paper; // inches
+        // Each row as printed: pH, PaCO2, HCO3, Na, and the oxygenation line under its answer.
+        QList<QStringList> rows;
     };
     QList<Run> *runs;
 
@@ -47,7 +57,12 @@ struct RecordingRunner final : ReportRunner {
         run.paco2Caption = report.parameters.value("PACO2");
         run.firstPaCO2 = list->rowCount() ? list->displayText(0, "PACO2") : QString();
         run.firstReason = answers->rowCount() ? answers->displayText(0, "Reason1") : QString();
-        QCOMPARE(report.jobTitle, QString("ReportPrinter Report"));
+        run.title = report.jobTitle;
+        run.paper = report.definition.pageSize;
+        for (int row = 0; row < list->rowCount(); ++row)
+            run.rows << QStringList{list->displayText(row, "PH"), list->displayText(row, "PACO2"),
+                                    list->displayText(row, "HCO3"), list->displayText(row, "NA"),
+                                    answers->displayText(row, "Oxygen")};
         runs->append(run);
     }
 };
@@ -107,6 +122,11 @@ private slots:
     void frenchAnswers();
     void twoRunsInARow();
     void answersWithTheirReasons();
+    void printOptions_data();
+    void printOptions();
+    void titleInTheLanguage();
+    void paperOfTheLocale_data();
+    void paperOfTheLocale();
     void teacherStateIsUntouched();
     void cancellingTheOptionsEndsTheRun();
     void aFileThatCannotBeWritten();
@@ -270,6 +290,92 @@ void TestPrinting::answersWithTheirReasons()
     print();
     QVERIFY2(m_runs[1].firstReason.startsWith("The ") || m_runs[1].firstReason.startsWith("pH, PaCO2"),
              qPrintable(m_runs[1].firstReason));
+}
+
+// Each option of the page, as a user ticks it, holds for every row printed:
+// the oxygenation grade under each explained answer, the electrolytes, values
+// that fit together (Henderson-Hasselbalch, as the explanation checks them).
+void TestPrinting::printOptions_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("Explain the answers") << "chkExplainAnswers"
+                                         << "Explain the answers" << QString::fromUtf8("Expliquer les réponses") << 4;
+    QTest::newRow("With electrolytes") << "chkPrintElectrolytes"
+                                       << "With electrolytes" << QString::fromUtf8("Avec électrolytes") << 3;
+    QTest::newRow("Realistic cases") << "chkPrintRealistic"
+                                     << "Realistic cases" << QString::fromUtf8("Cas réalistes") << -1;
+}
+
+void TestPrinting::printOptions()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    QFETCH(QString, french);
+    QFETCH(int, column);
+
+    // Whether a printed row shows what the option asks for.
+    const auto holds = [column](const QStringList &row) {
+        if (column == 4)
+            return row[4].startsWith("Oxygenation: ") && row[4].size() > 13;
+        if (column >= 0)
+            return !row[column].isEmpty();
+        return halvex::checkFit(row[0].toDouble(), row[1].toDouble(), row[2].toDouble()).fits;
+    };
+    const auto rowsHolding = [&](const RecordingRunner::Run &run) {
+        return int(std::count_if(run.rows.begin(), run.rows.end(), holds));
+    };
+
+    count()->setValue(60);
+    print();
+    QVERIFY2(rowsHolding(m_runs[0]) < 60, "without the option some rows lack it");
+    auto *option = m_fixture.child<QCheckBox>(box);
+    QCOMPARE(option->text(), caption);
+    QVERIFY(!option->isChecked());
+    option->setFocus();
+    QTest::keyClick(option, Qt::Key_Space); // from the keyboard
+    QVERIFY(option->isChecked());
+    print();
+    QCOMPARE(rowsHolding(m_runs[1]), 60);
+    m_fixture.child<QAction>("alBarFrench")->trigger();
+    QCOMPARE(option->text(), french);
+    QCOMPARE(QAccessible::queryAccessibleInterface(option)->text(QAccessible::Name), french);
+}
+
+void TestPrinting::titleInTheLanguage()
+{
+    print();
+    m_fixture.child<QAction>("alBarFrench")->trigger();
+    print();
+    QCOMPARE(m_runs[0].title, QString("Halvex exercise sheet"));
+    QCOMPARE(m_runs[1].title, QString::fromUtf8("Halvex : feuille d'exercices"));
+}
+
+void TestPrinting::paperOfTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("paper");
+
+    QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates) << int(QPageSize::Letter);
+    QTest::newRow("Canada, in French") << QLocale(QLocale::French, QLocale::Canada) << int(QPageSize::Letter);
+    QTest::newRow("France") << QLocale(QLocale::French, QLocale::France) << int(QPageSize::A4);
+    QTest::newRow("United Kingdom") << QLocale(QLocale::English, QLocale::UnitedKingdom) << int(QPageSize::A4);
+    QTest::newRow("no territory") << QLocale::c() << int(QPageSize::A4);
+}
+
+void TestPrinting::paperOfTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, paper);
+
+    const QLocale before;
+    QLocale::setDefault(locale);
+    print();
+    QLocale::setDefault(before);
+    QCOMPARE(m_runs[0].paper, QPageSize(QPageSize::PageSizeId(paper)).size(QPageSize::Inch));
 }
 
 void TestPrinting::teacherStateIsUntouched()

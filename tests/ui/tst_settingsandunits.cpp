@@ -1,3 +1,4 @@
+#include "engine/SampleGenerator.h"
 #include "language/CaptionSets.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/NormalValuesPage.h"
@@ -59,6 +60,8 @@ private slots:
     void roundTripThroughARestart();
     void boundValuesBackAtDesignAreDeleted();
     void switchingUnits();
+    void normalLimitsReadAsShown_data();
+    void normalLimitsReadAsShown();
     void sameUnitConvertsNothing();
     void switchingConvertsBeforeRounding();
     void startInKpa_data();
@@ -212,7 +215,7 @@ void TestSettingsAndUnits::switchingUnits()
     QCOMPARE(label("lblPO2Unit"), QString("kpa"));
     m_fixture.window->page<NormalValuesPage>(); // built after the switch, it shows the unit in force
     const QStringList names{"lblNVPCO2", "lblNVPO2", "lblPCo2Normal", "lblPo2Normal", "lblPCO2Range", "lblPO2Range"};
-    const QStringList kpa{"kpa", "kpa", "5.3", "11.9", "4.6 - 5.9", "10.6 - 13"};
+    const QStringList kpa{"kpa", "kpa", "5.3", "11.9", "4.7 - 6.0", "10.7 - 13.0"};
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(label(qPrintable(names[i])), kpa[i]);
     QCOMPARE(child<NumericSpinField>("edtPaCO2")->maximum(), 53.0);
@@ -231,6 +234,55 @@ void TestSettingsAndUnits::switchingUnits()
     child<NumericSpinField>("edtPaO2")->setValue(700);
     trigger("alBarKPa");
     QCOMPARE(text("edtPaO2"), QString("93.0")); // 93.1 pulled to the maximum
+}
+
+// Each limit the normal-values page shows, typed into its field, gets the
+// verdict the page promises: a normal PaCO2, a PaO2 without hypoxemia.
+void TestSettingsAndUnits::normalLimitsReadAsShown_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("acidBase");
+    QTest::addColumn<QString>("verdict");
+
+    const QString normal = QString::fromUtf8(halvex::TABG::CategoryName(0).data());
+    const QString withoutHypoxemia = QStringLiteral("without Hypoxemia");
+    QTest::newRow("PaCO2 in mmHg") << "MMHG"
+                                   << "lblPCO2Range" << 1 << true << normal;
+    QTest::newRow("PaCO2 in kPa") << "KPA"
+                                  << "lblPCO2Range" << 1 << true << normal;
+    QTest::newRow("PaO2 in mmHg") << "MMHG"
+                                  << "lblPO2Range" << 2 << false << withoutHypoxemia;
+    QTest::newRow("PaO2 in kPa") << "KPA"
+                                 << "lblPO2Range" << 2 << false << withoutHypoxemia;
+}
+
+void TestSettingsAndUnits::normalLimitsReadAsShown()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, range);
+    QFETCH(int, field);
+    QFETCH(bool, acidBase);
+    QFETCH(QString, verdict);
+
+    store({{"AppSettings/Units", unit}});
+    QVERIFY(m_fixture.open());
+    trigger("alBarABGShowNormalVals");
+    QCOMPARE(m_fixture.window->pcABGDetails()->currentWidget()->objectName(), QString("tsNormalValues"));
+    const QStringList limits = label(qPrintable(range)).split(QStringLiteral(" - "));
+    QCOMPARE(limits.size(), 2);
+    const bool kpa = unit == QLatin1String("KPA");
+    for (const QString &limit : limits) {
+        const QStringList values{"7.40", kpa ? "5.3" : "40", kpa ? "12.0" : "90", "24", "21", "40"};
+        const auto &fields = m_fixture.panel()->inputFields();
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            fields[i]->setText(int(i) == field ? limit : values[qsizetype(i)]);
+        m_fixture.analyze();
+        const QLineEdit *result = acidBase ? m_fixture.panel()->edtAssessAcidBase() : m_fixture.panel()->edtAssessO2();
+        QVERIFY2(result->text() == verdict,
+                 qPrintable(limit + " reads as: " + result->text() + " " + m_fixture.boxes.abgErrors.join(' ')));
+    }
 }
 
 void TestSettingsAndUnits::sameUnitConvertsNothing()
