@@ -471,12 +471,21 @@ void TestPrinting::cancellingTheFileKeepsTheOldOne()
     QVERIFY(writeOldSheet(path));
     count()->setValue(1000); // many pages, to cancel in between
     const auto runner = dialogRunner();
+    // Cancels as a user does, once the progress dialog is there: the events are
+    // handled while the pages are produced, and maybe once before that.
+    QTimer canceller;
+    canceller.setInterval(0);
+    connect(&canceller, &QTimer::timeout, [&] {
+        if (auto *progress = m_fixture.window->findChild<QProgressDialog *>()) {
+            progress->cancel();
+            canceller.stop();
+        }
+    });
     onNextModal([&](QWidget *options) {
         chooseFile(options, path);
         onNextModal([&](QWidget *box) {
             static_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
-            // The next events are handled while the pages are produced.
-            QTimer::singleShot(0, [&] { m_fixture.window->findChild<QProgressDialog *>()->cancel(); });
+            canceller.start();
         });
         static_cast<QDialog *>(options)->accept();
     });
