@@ -399,7 +399,7 @@ int runSheetCommand(const QStringList &arguments, std::ostream &out)
     TABG abg(std::move(seeds));
     ExerciseSheet sheet(artwork::reportLogo(), QStringLiteral(HALVEX_WEBSITE));
     sheet.fill(abg, rows, presentation, options);
-    if (const std::optional<PdfFailure> failure = writeReportPdf(sheet.report(), target))
+    if (const std::optional<PdfFailure> failure = writeReportPdf(sheet.report(), target, halvex::kLanguageEnglish))
         throw CommandFailure{QStringLiteral("cannot write %1: %2").arg(target, failure->reason)};
     return ExitOk;
 }

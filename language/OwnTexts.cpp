@@ -28,6 +28,7 @@ constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::OxygenationAn
     {OwnText::PrintingMissing, "Printing is not available: its module %1 could not be loaded (%2).",
      "L'impression n'est pas disponible : son module %1 n'a pas pu être chargé (%2)."},
     {OwnText::CannotWrite, "Cannot write %1: %2", "Impossible d'écrire %1 : %2"},
+    {OwnText::NotARegularFile, "it is not a regular file", "ce n'est pas un fichier ordinaire"},
     {OwnText::WritingCancelled, "Writing was cancelled: %1 was not written.",
      "Écriture annulée : %1 n'a pas été écrit."},
     {OwnText::NameThePdf, "Please name the PDF file to write.", "Veuillez nommer le fichier PDF à écrire."},

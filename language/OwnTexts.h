@@ -16,6 +16,7 @@ enum class OwnText {
     PrintingStopped,   // but what was painted may still go out
     PrintingMissing,   // %1 the printing module, %2 why it could not be loaded
     CannotWrite,       // %1 the file, %2 why
+    NotARegularFile,   // why a target is refused
     WritingCancelled,  // %1 the file
     NameThePdf,
     ReplaceFile, // %1 the file

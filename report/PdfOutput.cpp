@@ -10,11 +10,11 @@ namespace {
 constexpr int kPdfResolution = 300;
 }
 
-std::optional<PdfFailure> writeReportPdf(const Report &report, const QString &path,
+std::optional<PdfFailure> writeReportPdf(const Report &report, const QString &path, std::string_view language,
                                          const std::function<bool(int page)> &pageStarted)
 {
     // Refused before any page is drawn.
-    if (const std::optional<QString> refused = refusedTarget(path))
+    if (const std::optional<QString> refused = refusedTarget(path, language))
         return PdfFailure{false, *refused};
 
     // The pages are drawn into memory, then written whole: QPdfWriter says
@@ -38,7 +38,7 @@ std::optional<PdfFailure> writeReportPdf(const Report &report, const QString &pa
         return PdfFailure{true, {}};
     if (!finished)
         return PdfFailure{false, QStringLiteral("the pages could not be drawn")};
-    WholeFile file(path);
+    WholeFile file(path, language);
     file.write(pages.data());
     if (const std::optional<QString> reason = file.commit())
         return PdfFailure{false, *reason};

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 // Why a report was not written.
 struct PdfFailure {
@@ -18,6 +19,7 @@ struct PdfFailure {
 // The pages go to a temporary file beside the target, which replaces the
 // target only once it is complete: a write that fails or is cancelled leaves
 // an existing file as it was. A target that exists but is no regular file (a
-// folder, a device, a pipe, a link to none) is refused, never replaced.
-std::optional<PdfFailure> writeReportPdf(const Report &report, const QString &path,
+// folder, a device, a pipe, a link to none) is refused, never replaced, and
+// the refusal told in the language given.
+std::optional<PdfFailure> writeReportPdf(const Report &report, const QString &path, std::string_view language,
                                          const std::function<bool(int page)> &pageStarted = {});

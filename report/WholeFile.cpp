@@ -1,5 +1,7 @@
 #include "report/WholeFile.h"
 
+#include "language/OwnTexts.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -9,16 +11,17 @@
 #include <unistd.h>
 #endif
 
-std::optional<QString> refusedTarget(const QString &path)
+std::optional<QString> refusedTarget(const QString &path, std::string_view language)
 {
     const QFileInfo target(path);
     // A link is followed: exists() and isFile() say what it leads to, isSymLink() that it is there.
     if (target.isFile() || (!target.exists() && !target.isSymLink()))
         return std::nullopt;
-    return QStringLiteral("it is not a regular file");
+    const std::string_view reason = halvex::ownText(halvex::OwnText::NotARegularFile, language);
+    return QString::fromUtf8(reason.data(), qsizetype(reason.size()));
 }
 
-WholeFile::WholeFile(const QString &path) : m_file(path) {}
+WholeFile::WholeFile(const QString &path, std::string_view language) : m_file(path), m_language(language) {}
 
 void WholeFile::fail(const QString &reason)
 {
@@ -32,7 +35,7 @@ void WholeFile::write(const QByteArray &bytes)
     if (m_failure)
         return;
     if (!m_file.isOpen()) {
-        if (const std::optional<QString> refused = refusedTarget(m_file.fileName())) {
+        if (const std::optional<QString> refused = refusedTarget(m_file.fileName(), m_language)) {
             fail(*refused);
             return;
         }

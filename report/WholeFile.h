@@ -14,14 +14,17 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
-// Why a file cannot be written whole at this path, when something that is no
-// regular file stands there.
-std::optional<QString> refusedTarget(const QString &path);
+// Why a file cannot be written whole at this path, in the language given, when
+// something that is no regular file stands there.
+std::optional<QString> refusedTarget(const QString &path, std::string_view language);
 
 class WholeFile {
 public:
-    explicit WholeFile(const QString &path);
+    // A refused target is told in the language given.
+    WholeFile(const QString &path, std::string_view language);
 
     // Writes the bytes, opening the file first. Once a write fails, nothing
     // more is written and commit() gives the reason.
@@ -34,5 +37,6 @@ private:
     void fail(const QString &reason);
 
     QSaveFile m_file;
+    std::string m_language;
     std::optional<QString> m_failure;
 };

@@ -147,7 +147,7 @@ void ReviewPage::saveReview()
     std::ostringstream csv;
     halvex::writeReviewCsv(csv, session().practice().review().answers(), session().presentation().language);
     // Whole or not at all: the file is replaced only once it is written.
-    WholeFile file(path);
+    WholeFile file(path, session().presentation().language);
     file.write(QByteArray::fromStdString(csv.str()));
     if (const std::optional<QString> failure = file.commit())
         seams.boxes.error(session().text(halvex::OwnText::CannotWrite).arg(QDir::toNativeSeparators(path), *failure));

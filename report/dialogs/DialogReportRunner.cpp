@@ -95,7 +95,7 @@ void DialogReportRunner::writeFile(const Report &report, const QString &path)
     std::optional<PdfFailure> failure;
     {
         ReportProgress progress(QStringLiteral("Generating page %p"), pageCount(report), m_parent);
-        failure = writeReportPdf(report, path, progress.pageStarted());
+        failure = writeReportPdf(report, path, m_messages.language(), progress.pageStarted());
     }
     if (!failure)
         return;

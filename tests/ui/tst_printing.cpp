@@ -132,6 +132,7 @@ private slots:
     void aFileThatCannotBeWritten();
     void replacingATypedFileAsksFirst();
     void cancellingTheFileKeepsTheOldOne();
+    void notAFileIsNeverReplaced_data();
     void notAFileIsNeverReplaced();
     void messagesInFrench();
     void printingModule_data();
@@ -496,20 +497,31 @@ void TestPrinting::cancellingTheFileKeepsTheOldOne()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"sheet.pdf"}); // no temporary file left
 }
 
+void TestPrinting::notAFileIsNeverReplaced_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("error"); // what is said, %1 standing for the folder
+    QTest::newRow("English") << "ENGLISH"
+                             << "Cannot write %1: it is not a regular file";
+    QTest::newRow("French") << "FRENCH"
+                            << QString::fromUtf8("Impossible d'écrire %1 : ce n'est pas un fichier ordinaire");
+}
+
 void TestPrinting::notAFileIsNeverReplaced()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, error);
     QTemporaryDir dir;
     const QString folder = dir.filePath("sheet.pdf");
     QVERIFY(QDir().mkpath(folder + "/inside"));
-    const auto runner = dialogRunner();
+    const auto runner = dialogRunner(language.toStdString());
     onNextModal([&](QWidget *options) {
         chooseFile(options, folder);
         onNextModal([](QWidget *box) { static_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click(); });
         static_cast<QDialog *>(options)->accept();
     });
     runSheet(*runner);
-    QCOMPARE(m_errors.size(), 1);
-    QVERIFY2(m_errors[0].contains("not a regular file"), qPrintable(m_errors[0]));
+    QCOMPARE(m_errors, QStringList{error.arg(folder)});
     QVERIFY(QFileInfo(folder + "/inside").isDir());
 }
 

@@ -277,16 +277,26 @@ void TestReviewPage::aFullDiskLeavesTheOldFile()
 
 void TestReviewPage::aTargetThatIsNoRegularFileIsKept_data()
 {
-    QTest::addColumn<QString>("made"); // what stands at the target: a pipe, or a link to what
-    QTest::newRow("a pipe") << QString();
-    QTest::newRow("a link round in a loop") << QStringLiteral("session.csv");
-    QTest::newRow("a link to a pipe") << QStringLiteral("pipe");
+    QTest::addColumn<QString>("made");  // what stands at the target: a pipe, or a link to what
+    QTest::addColumn<bool>("french");   // the interface in French
+    QTest::addColumn<QString>("error"); // what is said, %1 standing for the path
+    const QString english = QStringLiteral("Cannot write %1: it is not a regular file");
+    QTest::newRow("a pipe") << QString() << false << english;
+    QTest::newRow("a link round in a loop") << QStringLiteral("session.csv") << false << english;
+    QTest::newRow("a link to a pipe") << QStringLiteral("pipe") << false << english;
+    QTest::newRow("a pipe, in French") << QString() << true
+                                       << QString::fromUtf8(
+                                              "Impossible d'écrire %1 : ce n'est pas un fichier ordinaire");
 }
 
 void TestReviewPage::aTargetThatIsNoRegularFileIsKept()
 {
     QFETCH(QString, made);
+    QFETCH(bool, french);
+    QFETCH(QString, error);
     playARound();
+    if (french)
+        m_fixture.child<QAction>("alBarFrench")->trigger();
     showReview();
     QTemporaryDir dir;
     const QString path = dir.filePath("session.csv");
@@ -300,10 +310,7 @@ void TestReviewPage::aTargetThatIsNoRegularFileIsKept()
 
     saveAs(path);
     QCOMPARE(m_fixture.boxes.informations, QStringList{});
-    QCOMPARE(m_fixture.boxes.errors.size(), 1);
-    QVERIFY2(m_fixture.boxes.errors[0].startsWith("Cannot write " + QDir::toNativeSeparators(path)
-                                                  + ": it is not a regular file"),
-             qPrintable(m_fixture.boxes.errors[0]));
+    QCOMPARE(m_fixture.boxes.errors, QStringList{error.arg(QDir::toNativeSeparators(path))});
     struct stat after {};
     QCOMPARE(lstat(QFile::encodeName(path).constData(), &after), 0);
     QCOMPARE(after.st_mode, before.st_mode);
