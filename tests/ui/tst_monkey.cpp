@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -50,6 +51,7 @@ private slots:
     void cleanup() { m_fixture.forgetSettings(); }
     void randomUse_data();
     void randomUse();
+    void pointerUnderAnOpenPopup();
 
 private:
     // What must hold after every step; empty when it all does.
@@ -59,6 +61,8 @@ private:
     QString hintAround(const QWidget *widget) const;
     // What Analyze says of an answer to a case already scored, which stays until the pointer enters another control.
     bool isAlreadyScoredNotice(const QString &status) const;
+    // Moves the pointer to a point of the window; what is wrong with the status line then, if anything.
+    QString statusAfterMove(QPoint inWindow, const QString &keyboardHint) const;
 
     WindowFixture m_fixture;
 };
@@ -158,6 +162,24 @@ QString TestMonkey::brokenInvariant() const
     return {};
 }
 
+QString TestMonkey::statusAfterMove(QPoint inWindow, const QString &keyboardHint) const
+{
+    TfrmMain &window = *m_fixture.window;
+    // An open popup (a choice box's list) takes the pointer: the controls
+    // beneath get no Enter, and the status line keeps what it said.
+    const bool popupOpen = QApplication::activePopupWidget() != nullptr;
+    const QString before = window.statusLine()->text();
+    QTest::mouseMove(window.windowHandle(), inWindow);
+    const QString status = window.statusLine()->text();
+    if (popupOpen)
+        return status == before
+                   ? QString()
+                   : QStringLiteral("status line \"%1\" under an open popup, expected \"%2\"").arg(status, before);
+    if (status == expectedStatus(inWindow) || status == keyboardHint || isAlreadyScoredNotice(status))
+        return {};
+    return QStringLiteral("status line \"%1\", expected \"%2\"").arg(status, expectedStatus(inWindow));
+}
+
 void TestMonkey::randomUse()
 {
     QFETCH(quint32, seed);
@@ -185,13 +207,11 @@ void TestMonkey::randomUse()
             }
             QWidget *target = shown[below(int(shown.size()))];
             const QPoint point = target->mapTo(&window, QPoint(below(target->width()), below(target->height())));
-            QTest::mouseMove(handle, point);
-            const QString status = window.statusLine()->text();
-            QVERIFY2(status == expectedStatus(point) || status == keyboardHint || isAlreadyScoredNotice(status),
-                     qPrintable(QStringLiteral("seed %1 step %2: status line \"%3\" over %4, expected \"%5\"")
-                                    .arg(seed)
-                                    .arg(step)
-                                    .arg(status, target->objectName(), expectedStatus(point))));
+            const QString wrongStatus = statusAfterMove(point, keyboardHint);
+            QVERIFY2(wrongStatus.isEmpty(), qPrintable(QStringLiteral("seed %1 step %2: %3 over %4")
+                                                           .arg(seed)
+                                                           .arg(step)
+                                                           .arg(wrongStatus, target->objectName())));
             QTest::mouseClick(handle, Qt::LeftButton, {}, point);
             did = QStringLiteral("click on %1 (%2)").arg(target->objectName(), target->metaObject()->className());
         } else {
@@ -219,6 +239,26 @@ void TestMonkey::randomUse()
         QVERIFY2(pagesSeen.size() >= 6, qPrintable(QStringList(pagesSeen.values()).join(", ")));
     qInfo("seed %u: %d events, pages seen: %s; %lld messages", seed, events,
           qPrintable(QStringList(pagesSeen.values()).join(", ")), qlonglong(m_fixture.boxes.count()));
+}
+
+// Seed 1005 once opened the albumin unit's list, then moved the pointer over
+// Why?: the list keeps the pointer until it closes, and the window is right.
+void TestMonkey::pointerUnderAnOpenPopup()
+{
+    QVERIFY(m_fixture.open());
+    TfrmMain &window = *m_fixture.window;
+    m_fixture.child<QAction>("alBarABGElectrolytes")->trigger();
+    auto *unit = m_fixture.child<QComboBox>("cbAlbuminUnit");
+    QTRY_VERIFY(unit->isVisible());
+    QWidget *why = window.inputPanel()->btnWhy();
+    QVERIFY(why->isVisible());
+    QTest::mouseMove(window.windowHandle(), unit->mapTo(&window, unit->rect().center()));
+    unit->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    // No key has moved the focus, so no keyboard hint stands.
+    const QString wrong = statusAfterMove(why->mapTo(&window, why->rect().center()), QStringLiteral("(no key)"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    unit->hidePopup();
 }
 
 QTEST_MAIN(TestMonkey)
