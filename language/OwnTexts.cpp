@@ -29,6 +29,7 @@ constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::OxygenationAn
      "L'impression n'est pas disponible : son module %1 n'a pas pu être chargé (%2)."},
     {OwnText::CannotWrite, "Cannot write %1: %2", "Impossible d'écrire %1 : %2"},
     {OwnText::NotARegularFile, "it is not a regular file", "ce n'est pas un fichier ordinaire"},
+    {OwnText::PagesNotDrawn, "the pages could not be drawn", "les pages n'ont pas pu être dessinées"},
     {OwnText::WritingCancelled, "Writing was cancelled: %1 was not written.",
      "Écriture annulée : %1 n'a pas été écrit."},
     {OwnText::NameThePdf, "Please name the PDF file to write.", "Veuillez nommer le fichier PDF à écrire."},

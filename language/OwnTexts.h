@@ -17,6 +17,7 @@ enum class OwnText {
     PrintingMissing,   // %1 the printing module, %2 why it could not be loaded
     CannotWrite,       // %1 the file, %2 why
     NotARegularFile,   // why a target is refused
+    PagesNotDrawn,     // why a PDF was not written
     WritingCancelled,  // %1 the file
     NameThePdf,
     ReplaceFile, // %1 the file

@@ -1,5 +1,6 @@
 #include "report/PdfOutput.h"
 
+#include "language/OwnTexts.h"
 #include "report/ReportPainter.h"
 #include "report/WholeFile.h"
 
@@ -37,7 +38,7 @@ std::optional<PdfFailure> writeReportPdf(const Report &report, const QString &pa
     if (cancelled)
         return PdfFailure{true, {}};
     if (!finished)
-        return PdfFailure{false, QStringLiteral("the pages could not be drawn")};
+        return PdfFailure{false, QString::fromUtf8(halvex::ownText(halvex::OwnText::PagesNotDrawn, language))};
     WholeFile file(path, language);
     file.write(pages.data());
     if (const std::optional<QString> reason = file.commit())
