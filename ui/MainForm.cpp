@@ -48,8 +48,11 @@ constexpr int kBodyHeight = [] {
 }();
 constexpr QSize kClientSize{kDesignedClientSize.width(), kTitleHeight + kBodyHeight + kStatusHeight};
 // The room the pages were designed for; a smaller details area scrolls them.
-constexpr QSize kDesignedPagesSize{kDesignedClientSize.width() - kSideBarWidth - 2,
-                                   kDesignedClientSize.height() - kTitleHeight - kStatusHeight - kInputPanelHeight - 2};
+// Their content leaves room at the right for a scroll bar, so a window only
+// too short scrolls them up and down, not sideways.
+constexpr int kScrollBarRoom = 20;
+constexpr QSize kLeastPagesSize{kDesignedClientSize.width() - kSideBarWidth - 2 - kScrollBarRoom,
+                                kDesignedClientSize.height() - kTitleHeight - kStatusHeight - kInputPanelHeight - 2};
 // The input panel's controls are placed for its designed width; a narrow window
 // takes the few pixels it lacks from the side bar, down to this width.
 constexpr int kInputPanelWidth = kDesignedClientSize.width() - kSideBarWidth;
@@ -150,7 +153,7 @@ void TfrmMain::createMainArea(QWidget *client)
     m_pages = new QStackedWidget;
     m_pages->setObjectName(QStringLiteral("pcABGDetails"));
     m_pages->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_pages->setMinimumSize(kDesignedPagesSize);
+    m_pages->setMinimumSize(kLeastPagesSize);
     for (const PageRow &row : pageRows()) {
         auto *host = new QWidget;
         host->setObjectName(QString::fromLatin1(row.name));
