@@ -24,9 +24,9 @@ struct UnitPresentation {
     }
 };
 
-// Fixed texts, not conversions: the page shows 11.9 for 90 mmHg.
+// The normal values as the fields show them once converted: 90 mmHg is 12.0 kPa.
 inline constexpr UnitPresentation kMmHgPresentation{halvex::PressureUnit::MmHg, "40", "90", 1, 400, 700};
-inline constexpr UnitPresentation kKpaPresentation{halvex::PressureUnit::Kpa, "5.3", "11.9", 0.1, 53, 93};
+inline constexpr UnitPresentation kKpaPresentation{halvex::PressureUnit::Kpa, "5.3", "12.0", 0.1, 53, 93};
 
 constexpr const UnitPresentation &unitPresentation(halvex::PressureUnit unit)
 {

@@ -215,7 +215,7 @@ void TestSettingsAndUnits::switchingUnits()
     QCOMPARE(label("lblPO2Unit"), QString("kpa"));
     m_fixture.window->page<NormalValuesPage>(); // built after the switch, it shows the unit in force
     const QStringList names{"lblNVPCO2", "lblNVPO2", "lblPCo2Normal", "lblPo2Normal", "lblPCO2Range", "lblPO2Range"};
-    const QStringList kpa{"kpa", "kpa", "5.3", "11.9", "4.7 - 6.0", "10.7 - 13.0"};
+    const QStringList kpa{"kpa", "kpa", "5.3", "12.0", "4.7 - 6.0", "10.7 - 13.0"};
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(label(qPrintable(names[i])), kpa[i]);
     QCOMPARE(child<NumericSpinField>("edtPaCO2")->maximum(), 53.0);
