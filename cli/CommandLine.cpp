@@ -354,8 +354,9 @@ int runSheetCommand(const QStringList &arguments, std::ostream &out)
         QStringLiteral("Writes an exercise sheet as PDF: a listing of random blood gases with an empty answer "
                        "column, then, from a new page, their answers - the same sheet the window prints. The "
                        "blood gases are drawn as teacher mode draws them: a variant from 1 to 28, its values "
-                       "anywhere in its ranges; --electrolytes adds Na, Cl and albumin to the same blood "
-                       "gases."));
+                       "anywhere in its ranges. With --realistic the values fit together and variants 5, 10, 14 "
+                       "and 25 are replaced by the other variant of their category; --electrolytes adds Na, Cl "
+                       "and albumin to the same blood gases."));
     const QCommandLineOption count(QStringLiteral("count"), QStringLiteral("Number of blood gases, 1 to 1000."),
                                    QStringLiteral("n"));
     const QCommandLineOption output(QStringLiteral("out"), QStringLiteral("The PDF file to write."),

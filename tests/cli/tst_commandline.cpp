@@ -1132,8 +1132,9 @@ void TestCommandLine::helpWrapsAtWordBoundaries_data()
                                              "--electrolytes adds Na, Cl and albumin to the same blood gases",
                                              "--language <name>"};
     QTest::newRow("sheet") << QStringList{"sheet", "--help"}
-                           << QStringList{"a variant from 1 to 28",
-                                          "--electrolytes adds Na, Cl and albumin to the same blood gases"};
+                           << QStringList{"a variant from 1 to 28", "variants 5, 10, 14 and 25 are replaced",
+                                          "--electrolytes adds Na, Cl and albumin to the same blood gases",
+                                          "--paper <size>"};
 }
 
 // Every line fits 80 columns, as Qt wraps the options' descriptions, and is filled as far as its next word lets it:
