@@ -20,6 +20,11 @@ std::function<bool(int page)> ReportProgress::pageStarted()
     return [this](int page) {
         m_dialog->setLabelText(QString(m_format).replace(QLatin1String("%p"), QString::number(page)));
         m_dialog->setValue(page - 1);
+        // Once shown, the dialog handles the events at each page; until then
+        // (its first half second) the window's timers and painting go on
+        // here, while the user's input waits for the dialog.
+        if (!m_dialog->isVisible())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return !m_dialog->wasCanceled();
     };
 }

@@ -473,7 +473,7 @@ void TestPrinting::cancellingTheFileKeepsTheOldOne()
     count()->setValue(1000); // many pages, to cancel in between
     const auto runner = dialogRunner();
     // Cancels as a user does, once the progress dialog is there: the events are
-    // handled while the pages are produced, and maybe once before that.
+    // handled at every page produced, however soon the writing ends.
     QTimer canceller;
     canceller.setInterval(0);
     connect(&canceller, &QTimer::timeout, [&] {
