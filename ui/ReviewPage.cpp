@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -82,10 +83,11 @@ void ReviewPage::showReview()
     // The answer chosen stays chosen (loaded into the fields, say) while it is
     // listed and no new answer came; otherwise the newest is.
     const int chosenRow = m_answers->currentRow();
-    const std::optional<std::size_t> chosen =
+    // An answer's index, or one that no row holds.
+    const std::size_t chosen =
         chosenRow >= 0 && std::size_t(chosenRow) < m_rows.size() && review.answers().size() == m_answersShown
-            ? std::optional(m_rows[std::size_t(chosenRow)])
-            : std::nullopt;
+            ? m_rows[std::size_t(chosenRow)]
+            : std::numeric_limits<std::size_t>::max();
     m_answersShown = review.answers().size();
     const QSignalBlocker quiet(m_answers);
     m_answers->clear();
@@ -106,7 +108,7 @@ void ReviewPage::showReview()
     }
     m_load->setEnabled(!m_rows.empty());
     m_save->setEnabled(!review.answers().empty());
-    const auto kept = chosen ? std::find(m_rows.begin(), m_rows.end(), *chosen) : m_rows.end();
+    const auto kept = std::find(m_rows.begin(), m_rows.end(), chosen);
     m_answers->setCurrentRow(m_rows.empty() ? -1 : int(kept == m_rows.end() ? 0 : kept - m_rows.begin()));
     showReviewedAnswer();
     showPracticeFocus();
