@@ -1,4 +1,4 @@
-#include "app/splashform.h"
+#include "app/SplashForm.h"
 
 #include "resources/artwork/Artwork.h"
 
