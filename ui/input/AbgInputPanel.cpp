@@ -1,6 +1,6 @@
-#include "ui/AbgInputPanel.h"
+#include "ui/input/AbgInputPanel.h"
 
-#include "ui/PageText.h"
+#include "ui/pages/PageText.h"
 #include "widgets/Hints.h"
 #include "widgets/NumericSpinField.h"
 

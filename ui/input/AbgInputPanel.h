@@ -8,7 +8,7 @@
 #include "engine/BloodGasSample.h"
 #include "engine/InputValidation.h"
 #include "engine/PressureUnits.h"
-#include "ui/PageContext.h"
+#include "ui/pages/PageContext.h"
 
 #include <QFrame>
 #include <QStringList>

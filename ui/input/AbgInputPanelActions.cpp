@@ -3,16 +3,16 @@
 // unit, the decimal preferences and the samples the session puts into them;
 // each outcome is told to a screen reader once the focus has moved.
 
-#include "ui/AbgInputPanel.h"
-#include "ui/PageText.h"
+#include "ui/input/AbgInputPanel.h"
+#include "ui/pages/PageText.h"
 
 #include "engine/AssessAcidBase.h"
 #include "language/CaptionSets.h"
-#include "ui/ControlCaptions.h"
-#include "ui/DecimalPreferences.h"
-#include "ui/ResultFields.h"
-#include "ui/UnitPresentation.h"
-#include "ui/WindowSession.h"
+#include "ui/input/ResultFields.h"
+#include "ui/pages/ControlCaptions.h"
+#include "ui/pages/DecimalPreferences.h"
+#include "ui/pages/UnitPresentation.h"
+#include "ui/window/WindowSession.h"
 #include "widgets/Announcer.h"
 #include "widgets/Hints.h"
 #include "widgets/NumericSpinField.h"

@@ -2,11 +2,11 @@
 // work: the outcome of Analyze, and the case that Generate or a page put into
 // the fields. The words are those the window shows, in the language in force.
 
-#include "ui/AbgInputPanel.h"
+#include "ui/input/AbgInputPanel.h"
 
 #include "engine/GapExplanation.h"
 #include "teaching/Practice.h"
-#include "ui/WindowSession.h"
+#include "ui/window/WindowSession.h"
 #include "widgets/NumericSpinField.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/ErrorForm.h"
+#include "ui/input/ErrorForm.h"
 
 #include <QLabel>
 #include <QPushButton>

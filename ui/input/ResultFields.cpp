@@ -1,7 +1,7 @@
-#include "ui/ResultFields.h"
+#include "ui/input/ResultFields.h"
 
-#include "ui/AbgInputPanel.h"
-#include "ui/MessageBoxes.h"
+#include "ui/input/AbgInputPanel.h"
+#include "ui/platform/MessageBoxes.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
-#include "ui/AboutPage.h"
+#include "ui/pages/AboutPage.h"
 
-#include "ui/Addresses.h"
-#include "ui/WindowSession.h"
+#include "ui/window/Addresses.h"
+#include "ui/window/WindowSession.h"
 #include "widgets/Contrast.h"
 
 #include "product/ProductInfo.h"

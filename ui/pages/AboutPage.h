@@ -3,8 +3,8 @@
 // The page tsHelpAbout: the logo, the version lines, and the links to the web
 // site, the sales and support addresses and the licence agreement.
 
-#include "ui/PageWidget.h"
-#include "ui/SideBarActions.h"
+#include "ui/pages/Page.h"
+#include "ui/pages/PageWidget.h"
 
 class AboutPage : public PageWidget {
     Q_OBJECT

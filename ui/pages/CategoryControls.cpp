@@ -1,4 +1,4 @@
-#include "ui/CategoryControls.h"
+#include "ui/pages/CategoryControls.h"
 
 #include "language/Language.h"
 

@@ -1,4 +1,4 @@
-#include "ui/ControlCaptions.h"
+#include "ui/pages/ControlCaptions.h"
 
 #include "language/CaptionSets.h"
 #include "widgets/ClickableLabel.h"

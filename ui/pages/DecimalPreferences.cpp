@@ -1,4 +1,4 @@
-#include "ui/DecimalPreferences.h"
+#include "ui/pages/DecimalPreferences.h"
 
 int storedDecimals(const AppSettings &settings, DecimalValue value)
 {

@@ -1,10 +1,10 @@
-#include "ui/ElectrolytesPage.h"
+#include "ui/pages/ElectrolytesPage.h"
 
 #include "engine/GapExplanation.h"
 #include "numbers/NumberText.h"
-#include "ui/ExplanationHtml.h"
-#include "ui/PageText.h"
-#include "ui/WindowSession.h"
+#include "ui/pages/ExplanationHtml.h"
+#include "ui/pages/PageText.h"
+#include "ui/window/WindowSession.h"
 #include "widgets/Announcer.h"
 #include "widgets/NumericSpinField.h"
 

@@ -6,8 +6,8 @@
 // corrected HCO3 and the delta ratio, and what they say, as the explanation
 // words them. Generate fills the electrolytes when the teacher page asks for them.
 
-#include "ui/PageWidget.h"
-#include "ui/SideBarActions.h"
+#include "ui/pages/Page.h"
+#include "ui/pages/PageWidget.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ui/ExplanationHtml.h"
+#include "ui/pages/ExplanationHtml.h"
 
 #include "language/OwnTexts.h"
 #include "widgets/Contrast.h"

@@ -1,8 +1,8 @@
-#include "ui/ExplanationPage.h"
+#include "ui/pages/ExplanationPage.h"
 
-#include "ui/ExplanationHtml.h"
-#include "ui/PageText.h"
-#include "ui/WindowSession.h"
+#include "ui/pages/ExplanationHtml.h"
+#include "ui/pages/PageText.h"
+#include "ui/window/WindowSession.h"
 
 #include <QLabel>
 #include <QTextEdit>

@@ -5,8 +5,8 @@
 // on the answer first. Until the next Analyze once the fields change, it says
 // that nothing is analysed yet.
 
-#include "ui/PageWidget.h"
-#include "ui/SideBarActions.h"
+#include "ui/pages/Page.h"
+#include "ui/pages/PageWidget.h"
 
 class QLabel;
 class QTextEdit;

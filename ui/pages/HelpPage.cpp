@@ -1,7 +1,7 @@
-#include "ui/HelpPage.h"
+#include "ui/pages/HelpPage.h"
 
-#include "ui/ControlCaptions.h"
-#include "ui/WindowSession.h"
+#include "ui/pages/ControlCaptions.h"
+#include "ui/window/WindowSession.h"
 
 #include <QLabel>
 

@@ -3,8 +3,8 @@
 // The page tsHelp: the help in the window, for the languages the help book
 // is not written in.
 
-#include "ui/PageWidget.h"
-#include "ui/SideBarActions.h"
+#include "ui/pages/Page.h"
+#include "ui/pages/PageWidget.h"
 
 class HelpPage : public PageWidget {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "ui/NormalValuesPage.h"
+#include "ui/pages/NormalValuesPage.h"
 
 #include "engine/NormalValues.h"
 #include "numbers/NumberText.h"
@@ -6,9 +6,9 @@
 #include "widgets/Contrast.h"
 #include "widgets/LabelTable.h"
 
-#include "ui/ControlCaptions.h"
-#include "ui/UnitPresentation.h"
-#include "ui/WindowSession.h"
+#include "ui/pages/ControlCaptions.h"
+#include "ui/pages/UnitPresentation.h"
+#include "ui/window/WindowSession.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -4,8 +4,8 @@
 // ranges, as a static table under a header row; the pressures' cells follow
 // the unit in force.
 
-#include "ui/PageWidget.h"
-#include "ui/SideBarActions.h"
+#include "ui/pages/Page.h"
+#include "ui/pages/PageWidget.h"
 
 #include <QFont>
 

@@ -5,9 +5,9 @@
 // dialogs, the report runner), which tests replace with recorders.
 
 #include "report/dialogs/ReportRunner.h"
-#include "ui/Desktop.h"
-#include "ui/FileDialogs.h"
-#include "ui/MessageBoxes.h"
+#include "ui/platform/Desktop.h"
+#include "ui/platform/FileDialogs.h"
+#include "ui/platform/MessageBoxes.h"
 
 #include <QString>
 

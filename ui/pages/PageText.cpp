@@ -1,7 +1,7 @@
-#include "ui/PageText.h"
+#include "ui/pages/PageText.h"
 
 #include "language/Language.h"
-#include "ui/WindowSession.h"
+#include "ui/window/WindowSession.h"
 #include "widgets/Contrast.h"
 #include "widgets/NumericSpinField.h"
 

@@ -1,6 +1,6 @@
-#include "ui/PageWidget.h"
+#include "ui/pages/PageWidget.h"
 
-#include "ui/WindowSession.h"
+#include "ui/window/WindowSession.h"
 
 PageWidget::PageWidget(PageContext &context, QWidget *parent) : Pane(parent), m_context(context)
 {

@@ -5,7 +5,7 @@
 // the language in force. The window only makes it, shows it and switches to it.
 // A screen reader meets it as a panel named as its side-bar item.
 
-#include "ui/PageContext.h"
+#include "ui/pages/PageContext.h"
 #include "widgets/Pane.h"
 
 class PageWidget : public Pane {

@@ -1,8 +1,8 @@
-#include "ui/PreferencesPage.h"
+#include "ui/pages/PreferencesPage.h"
 
-#include "ui/ControlCaptions.h"
-#include "ui/DecimalPreferences.h"
-#include "ui/WindowSession.h"
+#include "ui/pages/ControlCaptions.h"
+#include "ui/pages/DecimalPreferences.h"
+#include "ui/window/WindowSession.h"
 #include "widgets/ButtonSpinBox.h"
 #include "widgets/Hints.h"
 

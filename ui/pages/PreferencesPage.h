@@ -3,9 +3,9 @@
 // The page tsUserPrefs: how many decimals the pH, PaCO2, PaO2 and HCO3 fields
 // show, with Save, Restore Defaults and Cancel.
 
-#include "ui/DecimalPreferences.h"
-#include "ui/PageWidget.h"
-#include "ui/SideBarActions.h"
+#include "ui/pages/DecimalPreferences.h"
+#include "ui/pages/Page.h"
+#include "ui/pages/PageWidget.h"
 
 #include <array>
 

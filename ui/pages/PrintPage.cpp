@@ -1,12 +1,12 @@
-#include "ui/PrintPage.h"
+#include "ui/pages/PrintPage.h"
 
 #include "language/Language.h"
 #include "product/ProductInfo.h"
 #include "report/ExerciseSheet.h"
 #include "resources/artwork/Artwork.h"
-#include "ui/ControlCaptions.h"
-#include "ui/PageText.h"
-#include "ui/WindowSession.h"
+#include "ui/pages/ControlCaptions.h"
+#include "ui/pages/PageText.h"
+#include "ui/window/WindowSession.h"
 #include "widgets/Hints.h"
 #include "widgets/NumericSpinField.h"
 

@@ -4,8 +4,8 @@
 // with electrolytes and realistic, and the print button, which draws them and hands the exercise sheet to the
 // report runner.
 
-#include "ui/PageWidget.h"
-#include "ui/SideBarActions.h"
+#include "ui/pages/Page.h"
+#include "ui/pages/PageWidget.h"
 
 #include <memory>
 

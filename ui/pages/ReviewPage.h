@@ -5,8 +5,8 @@
 // loading its blood gas back into the fields; saving the session as CSV; and
 // what the practice aimed at weak categories favours now.
 
-#include "ui/PageWidget.h"
-#include "ui/SideBarActions.h"
+#include "ui/pages/Page.h"
+#include "ui/pages/PageWidget.h"
 
 #include <cstddef>
 #include <vector>

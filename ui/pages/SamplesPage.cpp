@@ -1,10 +1,10 @@
-#include "ui/SamplesPage.h"
+#include "ui/pages/SamplesPage.h"
 
 #include "engine/SampleGenerator.h"
-#include "ui/CategoryControls.h"
-#include "ui/ControlCaptions.h"
-#include "ui/PageText.h"
-#include "ui/WindowSession.h"
+#include "ui/pages/CategoryControls.h"
+#include "ui/pages/ControlCaptions.h"
+#include "ui/pages/PageText.h"
+#include "ui/window/WindowSession.h"
 #include "widgets/HoverBoldLabel.h"
 #include "widgets/Tags.h"
 

@@ -1,9 +1,9 @@
-#include "ui/StatisticsPage.h"
+#include "ui/pages/StatisticsPage.h"
 
-#include "ui/CategoryControls.h"
-#include "ui/ControlCaptions.h"
-#include "ui/PageText.h"
-#include "ui/WindowSession.h"
+#include "ui/pages/CategoryControls.h"
+#include "ui/pages/ControlCaptions.h"
+#include "ui/pages/PageText.h"
+#include "ui/window/WindowSession.h"
 #include "widgets/LabelTable.h"
 #include "widgets/Tags.h"
 

@@ -5,8 +5,8 @@
 // as the practice session holds them.
 
 #include "engine/AbgCategory.h"
-#include "ui/PageWidget.h"
-#include "ui/SideBarActions.h"
+#include "ui/pages/Page.h"
+#include "ui/pages/PageWidget.h"
 
 #include <array>
 

@@ -6,8 +6,8 @@
 // ticks to it.
 
 #include "engine/AbgCategory.h"
-#include "ui/PageWidget.h"
-#include "ui/SideBarActions.h"
+#include "ui/pages/Page.h"
+#include "ui/pages/PageWidget.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ui/ModuleReportRunner.h"
+#include "ui/platform/ModuleReportRunner.h"
 
 #include "language/OwnTexts.h"
 #include "report/dialogs/PrintingModule.h"

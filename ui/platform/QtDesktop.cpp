@@ -1,6 +1,6 @@
-#include "ui/QtDesktop.h"
+#include "ui/platform/QtDesktop.h"
 
-#include "ui/HelpWindow.h"
+#include "ui/window/HelpWindow.h"
 
 #include <QDesktopServices>
 

@@ -2,7 +2,7 @@
 
 // The real desktop: QDesktopServices, and a help window of our own.
 
-#include "ui/Desktop.h"
+#include "ui/platform/Desktop.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "ui/QtFileDialogs.h"
+#include "ui/platform/QtFileDialogs.h"
 
 #include <QFileDialog>
 

@@ -2,7 +2,7 @@
 
 // The real file dialogs: Qt's own, over the window.
 
-#include "ui/FileDialogs.h"
+#include "ui/platform/FileDialogs.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
-#include "ui/QtMessageBoxes.h"
+#include "ui/platform/QtMessageBoxes.h"
 
-#include "ui/ErrorForm.h"
+#include "ui/input/ErrorForm.h"
 
 #include <QMessageBox>
 

@@ -2,7 +2,7 @@
 
 // The real message boxes: QMessageBox, and the error dialog created at start-up.
 
-#include "ui/MessageBoxes.h"
+#include "ui/platform/MessageBoxes.h"
 
 #include <QPointer>
 

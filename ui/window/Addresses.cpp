@@ -1,8 +1,8 @@
-#include "ui/Addresses.h"
+#include "ui/window/Addresses.h"
 
 #include "product/ProductInfo.h"
-#include "ui/PageContext.h"
-#include "ui/WindowSession.h"
+#include "ui/pages/PageContext.h"
+#include "ui/window/WindowSession.h"
 
 #include <QUrl>
 

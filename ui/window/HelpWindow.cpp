@@ -1,4 +1,4 @@
-#include "ui/HelpWindow.h"
+#include "ui/window/HelpWindow.h"
 
 #include "language/OwnTexts.h"
 #include "widgets/Contrast.h"

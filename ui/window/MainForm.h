@@ -13,8 +13,8 @@
 
 #include "engine/RandomSource.h"
 #include "settings/FormSettings.h"
-#include "ui/PageContext.h"
-#include "ui/SideBarActions.h"
+#include "ui/pages/PageContext.h"
+#include "ui/window/SideBarActions.h"
 
 #include <QKeySequence>
 #include <QMainWindow>

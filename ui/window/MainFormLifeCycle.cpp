@@ -2,12 +2,12 @@
 // (the application settings loaded and applied, then saved), closed (the
 // language and both kinds of settings saved), destroyed.
 
-#include "ui/MainForm.h"
+#include "ui/window/MainForm.h"
 
-#include "ui/AbgInputPanel.h"
-#include "ui/PageWidget.h"
-#include "ui/WindowPlacement.h"
-#include "ui/WindowSession.h"
+#include "ui/input/AbgInputPanel.h"
+#include "ui/pages/PageWidget.h"
+#include "ui/window/WindowPlacement.h"
+#include "ui/window/WindowSession.h"
 #include "widgets/IndexedAction.h"
 #include "widgets/SideBarGroup.h"
 

@@ -1,12 +1,12 @@
 // What the side bar's own items do: the unit and the language with their
 // ticks, the web site; and the captions of the window's frame.
 
-#include "ui/MainForm.h"
+#include "ui/window/MainForm.h"
 
-#include "ui/AbgInputPanel.h"
-#include "ui/Addresses.h"
-#include "ui/ControlCaptions.h"
-#include "ui/WindowSession.h"
+#include "ui/input/AbgInputPanel.h"
+#include "ui/pages/ControlCaptions.h"
+#include "ui/window/Addresses.h"
+#include "ui/window/WindowSession.h"
 #include "widgets/IndexedAction.h"
 
 #include <QCoreApplication>

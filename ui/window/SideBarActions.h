@@ -7,6 +7,7 @@
 #include "language/OwnTexts.h"
 #include "language/TableOrder.h"
 #include "product/ProductInfo.h"
+#include "ui/pages/Page.h"
 
 #include <array>
 #include <cstddef>
@@ -15,24 +16,6 @@
 inline constexpr int kTickImage = 0;
 inline constexpr int kArrowImage = 1;
 inline constexpr int kNoImage = -1;
-
-// The pages of pcABGDetails, in their order. What each is lives in the window's page table.
-enum class Page {
-    Teacher,
-    NormalValues,
-    Preferences,
-    Help,
-    About,
-    Samples,
-    Statistics,
-    Print,
-    Explanation,
-    Review,
-    Electrolytes
-};
-inline constexpr int kPageCount = static_cast<int>(Page::Electrolytes) + 1;
-// The page shown when nothing else is stored.
-inline constexpr Page kDesignPage = Page::About;
 
 // In the order of kBarActions.
 enum class BarAction {

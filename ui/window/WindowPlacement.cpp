@@ -1,4 +1,4 @@
-#include "ui/WindowPlacement.h"
+#include "ui/window/WindowPlacement.h"
 
 WindowPlacement placeWindow(const std::optional<WindowPlacement> &stored, QSize designed, QSize minimum,
                             const QRect &available)

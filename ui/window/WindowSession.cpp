@@ -1,10 +1,10 @@
-#include "ui/WindowSession.h"
+#include "ui/window/WindowSession.h"
 
 #include "engine/ElectrolyteDraw.h"
 #include "language/Language.h"
 #include "settings/SettingsStore.h"
 #include "teaching/WeakCategories.h"
-#include "ui/CategoryControls.h"
+#include "ui/pages/CategoryControls.h"
 
 #include <QDir>
 #include <QSettings>
