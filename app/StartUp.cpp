@@ -1,11 +1,11 @@
 #include "app/StartUp.h"
 
+#include "app/SplashForm.h"
 #include "app/SplashMemory.h"
-#include "app/splashform.h"
 #include "resources/artwork/Artwork.h"
-#include "ui/ErrorForm.h"
-#include "ui/MainForm.h"
-#include "ui/QtMessageBoxes.h"
+#include "ui/input/ErrorForm.h"
+#include "ui/platform/QtMessageBoxes.h"
+#include "ui/window/MainForm.h"
 #include "widgets/AccessibleInterfaces.h"
 #include "widgets/ReadableStyle.h"
 

@@ -1,7 +1,7 @@
+#include "app/SplashForm.h"
 #include "app/StartUp.h"
-#include "app/splashform.h"
-#include "ui/ErrorForm.h"
-#include "ui/MainForm.h"
+#include "ui/input/ErrorForm.h"
+#include "ui/window/MainForm.h"
 
 #include <QTest>
 #include <QWindow>

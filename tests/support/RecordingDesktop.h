@@ -4,7 +4,7 @@
 // instead of starting a browser or a document viewer; `takes` says whether a
 // program takes the addresses.
 
-#include "ui/Desktop.h"
+#include "ui/platform/Desktop.h"
 
 #include <QStringList>
 

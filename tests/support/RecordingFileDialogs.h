@@ -3,7 +3,7 @@
 // Answers every file dialog with the path a test sets (empty: cancelled) and
 // records what was asked, so no test blocks on a modal dialog.
 
-#include "ui/FileDialogs.h"
+#include "ui/platform/FileDialogs.h"
 
 #include <QStringList>
 

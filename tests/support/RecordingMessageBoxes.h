@@ -2,7 +2,7 @@
 
 // Records every message instead of showing it, so no test blocks on a modal box.
 
-#include "ui/MessageBoxes.h"
+#include "ui/platform/MessageBoxes.h"
 
 #include <QStringList>
 

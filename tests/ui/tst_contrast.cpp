@@ -7,7 +7,7 @@
 #include "tests/support/Palettes.h"
 #include "tests/support/ScreenContrast.h"
 #include "tests/support/WindowFixture.h"
-#include "ui/HelpWindow.h"
+#include "ui/window/HelpWindow.h"
 #include "widgets/NumericSpinField.h"
 
 #include <QAbstractTextDocumentLayout>

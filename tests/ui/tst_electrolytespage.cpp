@@ -4,7 +4,7 @@
 // not g/L, its own Clear, and teacher mode's "With electrolytes".
 
 #include "tests/support/WindowFixture.h"
-#include "ui/ElectrolytesPage.h"
+#include "ui/pages/ElectrolytesPage.h"
 #include "widgets/Announcer.h"
 #include "widgets/NumericSpinField.h"
 #include "widgets/SideBarItem.h"

@@ -1,5 +1,5 @@
-#include "ui/ErrorForm.h"
-#include "ui/QtMessageBoxes.h"
+#include "ui/input/ErrorForm.h"
+#include "ui/platform/QtMessageBoxes.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,9 +3,9 @@
 // starts with the verdict on the answer.
 
 #include "tests/support/WindowFixture.h"
-#include "ui/CategoryControls.h"
-#include "ui/ExplanationPage.h"
-#include "ui/TeacherPage.h"
+#include "ui/pages/CategoryControls.h"
+#include "ui/pages/ExplanationPage.h"
+#include "ui/pages/TeacherPage.h"
 #include "widgets/HoverBoldLabel.h"
 #include "widgets/IndexedAction.h"
 #include "widgets/NumericSpinField.h"

@@ -1,9 +1,9 @@
 #include "language/OwnTexts.h"
 #include "product/ProductInfo.h"
 #include "tests/support/WindowFixture.h"
-#include "ui/AboutPage.h"
-#include "ui/HelpPage.h"
-#include "ui/HelpWindow.h"
+#include "ui/pages/AboutPage.h"
+#include "ui/pages/HelpPage.h"
+#include "ui/window/HelpWindow.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/IndexedAction.h"
 

@@ -1,10 +1,10 @@
 #include "product/ProductInfo.h"
 #include "tests/support/RecordingMessageBoxes.h"
 #include "tests/support/WindowFixture.h"
-#include "ui/AbgInputPanel.h"
-#include "ui/MainForm.h"
-#include "ui/NormalValuesPage.h"
-#include "ui/WindowPlacement.h"
+#include "ui/input/AbgInputPanel.h"
+#include "ui/pages/NormalValuesPage.h"
+#include "ui/window/MainForm.h"
+#include "ui/window/WindowPlacement.h"
 #include "widgets/IndexedAction.h"
 #include "widgets/NumericSpinField.h"
 #include "widgets/SideBarGroup.h"
@@ -163,7 +163,8 @@ void TestMainForm::frame()
     QVERIFY(!(m_window->windowFlags() & Qt::CustomizeWindowHint));
     QCOMPARE(m_window->font().pixelSize(), 12);
     QCOMPARE(child<QLabel>("lblTitle")->text(), QString("Arterial Blood Gas Analyzer"));
-    QCOMPARE(m_window->pcABGDetails()->count(), kPageCount); // the eight designed pages, the explanation and the review
+    QCOMPARE(m_window->pcABGDetails()->count(),
+             kPageCount); // the eight designed pages, the explanation, the review and the electrolytes
     QCOMPARE(m_window->pcABGDetails()->currentWidget()->objectName(), QString("tsHelpAbout"));
     QCOMPARE(arrows(), QStringList{"alBarABGTeacher"});
     QCOMPARE(child<QLineEdit>("edtAssessAcidBase")->width(), 383);

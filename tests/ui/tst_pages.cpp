@@ -7,10 +7,10 @@
 #include "tests/support/RecordingDesktop.h"
 #include "tests/support/RecordingFileDialogs.h"
 #include "tests/support/RecordingMessageBoxes.h"
-#include "ui/CategoryControls.h"
-#include "ui/MainForm.h"
-#include "ui/PageWidget.h"
-#include "ui/WindowSession.h"
+#include "ui/pages/CategoryControls.h"
+#include "ui/pages/PageWidget.h"
+#include "ui/window/MainForm.h"
+#include "ui/window/WindowSession.h"
 #include "widgets/CylinderGauge.h"
 
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 #include "report/dialogs/DialogReportRunner.h"
 #include "report/dialogs/ReportRunner.h"
 #include "tests/support/WindowFixture.h"
-#include "ui/ModuleReportRunner.h"
-#include "ui/PrintPage.h"
-#include "ui/TeacherPage.h"
+#include "ui/pages/PrintPage.h"
+#include "ui/pages/TeacherPage.h"
+#include "ui/platform/ModuleReportRunner.h"
 #include "widgets/NumericSpinField.h"
 
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "ui/QtMessageBoxes.h"
+#include "ui/platform/QtMessageBoxes.h"
 
 #include <QMessageBox>
 #include <QPushButton>

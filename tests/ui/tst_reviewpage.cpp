@@ -5,8 +5,8 @@
 
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/WindowFixture.h"
-#include "ui/ReviewPage.h"
-#include "ui/TeacherPage.h"
+#include "ui/pages/ReviewPage.h"
+#include "ui/pages/TeacherPage.h"
 #include "widgets/Contrast.h"
 #include "widgets/NumericSpinField.h"
 
