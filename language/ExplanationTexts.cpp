@@ -1,25 +1,13 @@
 #include "language/ExplanationTexts.h"
 
-#include "language/AsciiCase.h"
-#include "language/Language.h"
-#include "language/TableOrder.h"
-
-#include <array>
-
 namespace halvex {
 namespace {
-
-struct ExplanationRow {
-    ExplanationText text;
-    std::string_view english;
-    std::string_view french;
-};
 
 using enum ExplanationText;
 
 // In the order of the enumeration. American spelling, as the design's grades;
 // units as the design's fields write them ("mmHg", "kpa").
-constexpr std::array<ExplanationRow, static_cast<std::size_t>(SummaryDelta) + 1> kRows{{
+constexpr auto kRows = std::to_array<BilingualText<ExplanationText>>({
     {NoFit,
      "These values do not fit together: a PaCO2 of %1 and an HCO3 of %2 give a pH of %3 (Henderson–Hasselbalch), "
      "not %4; a real sample would be checked for an entry error.",
@@ -674,16 +662,20 @@ constexpr std::array<ExplanationRow, static_cast<std::size_t>(SummaryDelta) + 1>
     {SummaryRaised, "raised", "élevé"},
     {SummaryLow, "low", "bas"},
     {SummaryDelta, "; delta ratio %1", " ; rapport delta %1"},
-}};
+});
 
-static_assert(rowsInEnumOrder(kRows, &ExplanationRow::text), "one row a text, in the order of ExplanationText");
+static_assert(holdsEveryText(kRows), "one row a text, in the order of ExplanationText");
 
 } // namespace
 
 std::string_view explanationText(ExplanationText text, std::string_view language)
 {
-    const ExplanationRow &row = kRows[static_cast<std::size_t>(text)];
-    return toUpperAscii(language) == kLanguageFrench ? row.french : row.english;
+    return bilingualText(explanationTexts(), text, language);
+}
+
+std::span<const BilingualText<ExplanationText>> explanationTexts()
+{
+    return kRows;
 }
 
 } // namespace halvex

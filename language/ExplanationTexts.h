@@ -5,6 +5,9 @@
 // "%2"... stand for what the explanation fills in; numbers come already
 // written with the language's decimal mark.
 
+#include "language/BilingualText.h"
+
+#include <span>
 #include <string_view>
 
 namespace halvex {
@@ -208,9 +211,12 @@ enum class ExplanationText {
     SummaryRaised,
     SummaryLow,
     SummaryDelta, // %1 the delta ratio
+    Count,        // not a text: how many there are
 };
 
 // The text in French when the language is French (in any letter case), in English otherwise.
 std::string_view explanationText(ExplanationText text, std::string_view language);
+// Every sentence, in the order of ExplanationText.
+std::span<const BilingualText<ExplanationText>> explanationTexts();
 
 } // namespace halvex

@@ -1,22 +1,10 @@
 #include "language/OwnTexts.h"
 
-#include "language/AsciiCase.h"
-#include "language/Language.h"
-#include "language/TableOrder.h"
-
-#include <array>
-
 namespace halvex {
 namespace {
 
-struct OwnTextRow {
-    OwnText text;
-    std::string_view english;
-    std::string_view french;
-};
-
 // In the order of the enumeration.
-constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::OxygenationAnswer) + 1> kOwnTexts{{
+constexpr auto kOwnTexts = std::to_array<BilingualText<OwnText>>({
     {OwnText::NoPrinter, "No printer is installed. Choose the preview or a PDF file instead.",
      "Aucune imprimante n'est installée. Choisissez plutôt l'aperçu ou un fichier PDF."},
     {OwnText::PrinterFailed, "The printer %1 could not print the sheet.",
@@ -152,16 +140,20 @@ constexpr std::array<OwnTextRow, static_cast<std::size_t>(OwnText::OxygenationAn
      "Veuillez réinstaller Halvex pour le rétablir."},
     {OwnText::SheetTitle, "Halvex exercise sheet", "Halvex : feuille d'exercices"},
     {OwnText::OxygenationAnswer, "Oxygenation: %1", "Oxygénation : %1"},
-}};
+});
 
-static_assert(rowsInEnumOrder(kOwnTexts, &OwnTextRow::text), "one row a text, in the order of OwnText");
+static_assert(holdsEveryText(kOwnTexts), "one row a text, in the order of OwnText");
 
 } // namespace
 
 std::string_view ownText(OwnText text, std::string_view language)
 {
-    const OwnTextRow &row = kOwnTexts[static_cast<std::size_t>(text)];
-    return toUpperAscii(language) == kLanguageFrench ? row.french : row.english;
+    return bilingualText(ownTexts(), text, language);
+}
+
+std::span<const BilingualText<OwnText>> ownTexts()
+{
+    return kOwnTexts;
 }
 
 } // namespace halvex

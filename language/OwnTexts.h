@@ -5,6 +5,9 @@
 // gives its controls for screen readers, the pages around the explanation.
 // "%1", "%2"... stand for what the caller fills in.
 
+#include "language/BilingualText.h"
+
+#include <span>
 #include <string_view>
 
 namespace halvex {
@@ -95,9 +98,12 @@ enum class OwnText {
     HelpReinstall,
     SheetTitle,        // the exercise sheet's document title
     OxygenationAnswer, // %1 the oxygenation grade, under an answer of the sheet
+    Count,             // not a text: how many there are
 };
 
 // The text in French when the language is French (in any letter case), in English otherwise.
 std::string_view ownText(OwnText text, std::string_view language);
+// Every own text, in the order of OwnText.
+std::span<const BilingualText<OwnText>> ownTexts();
 
 } // namespace halvex
