@@ -157,6 +157,7 @@ void TestMainForm::frame()
     // need to show every group whole: 35 pixels for the four items added to the
     // ABG group (three of ours and Preferences).
     QCOMPARE(m_window->size(), QSize(807, 498 + 35));
+    QVERIFY(m_window->height() <= 600); // past that, the side bar scrolls
     // It can be resized and maximised (the desktop's usual frame buttons).
     QVERIFY(m_window->minimumSize().width() < 807 && m_window->minimumSize().height() < 498);
     QCOMPARE(m_window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));

@@ -37,15 +37,19 @@ constexpr int kTitleHeight = 49;
 constexpr int kSideBarWidth = 185;
 constexpr int kStatusHeight = 19;
 constexpr int kInputPanelHeight = 188;
-// The body as designed, taller only where the items added to the side bar need
-// it to show every group expanded.
-constexpr int kBodyHeight = [] {
+// What the side bar needs to show every group expanded.
+constexpr int kSideBarHeight = [] {
     int groupHeights = 0;
     for (const BarGroupRow &row : kBarGroups)
         groupHeights += barGroupHeight(row.group);
-    return std::max(kDesignedClientSize.height() - kTitleHeight - kStatusHeight,
-                    SideBar::heightFor(groupHeights, kBarGroupCount));
+    return SideBar::heightFor(groupHeights, kBarGroupCount);
 }();
+// The window opens no taller than this: past it, the side bar scrolls.
+constexpr int kTallestOpening = 600;
+// The body as designed, taller where the items added to the side bar need it,
+// up to the tallest opening.
+constexpr int kBodyHeight = std::clamp(kSideBarHeight, kDesignedClientSize.height() - kTitleHeight - kStatusHeight,
+                                       kTallestOpening - kTitleHeight - kStatusHeight);
 constexpr QSize kClientSize{kDesignedClientSize.width(), kTitleHeight + kBodyHeight + kStatusHeight};
 // The room the pages were designed for; a smaller details area scrolls them.
 // Their content leaves room at the right for a scroll bar, so a window only
@@ -178,7 +182,7 @@ void TfrmMain::createSideBar(QWidget *client)
     m_sideBarArea->setWidgetResizable(true);
     m_sideBarArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_sideBar = new SideBar;
-    m_sideBar->setMinimumHeight(kBodyHeight);
+    m_sideBar->setMinimumHeight(kSideBarHeight);
     m_sideBarArea->setWidget(m_sideBar);
 
     for (const BarGroupRow &row : kBarGroups) {
