@@ -9,6 +9,9 @@
 
 namespace halvex {
 
+// The normal PaO2 the page shows (mmHg); the normal PaCO2 is rules::kNormalPaco2.
+inline constexpr double kNormalPao2 = 90;
+
 // PaO2: from the lowest PaO2 read without hypoxemia (the oxygenation rows, up
 // to 60 years) to 98 mmHg, below the 100 mmHg of a possible error.
 NormalRange pao2NormalRange();

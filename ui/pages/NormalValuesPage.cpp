@@ -1,5 +1,6 @@
 #include "ui/pages/NormalValuesPage.h"
 
+#include "engine/ClinicalRules.h"
 #include "engine/NormalValues.h"
 #include "numbers/NumberText.h"
 
@@ -54,6 +55,13 @@ QLabel *cell(LabelTable *table, int row, int column, const Cell &cell, const QCo
     label->setPalette(palette);
     table->grid()->addWidget(label, row, column);
     return label;
+}
+
+// A pressure in the unit, as the fields show it once converted: 90 mmHg is 12.0 kPa.
+QString pressureText(halvex::PressureUnit unit, double mmHg)
+{
+    return QString::fromStdString(halvex::formatFixed(halvex::ConvertPressure(halvex::PressureUnit::MmHg, unit, mmHg),
+                                                      halvex::pressureDecimals(unit)));
 }
 
 // "35 - 45" in mmHg, "4.7 - 6.0" in kPa: the limits as the assessment reads them.
@@ -140,8 +148,8 @@ void NormalValuesPage::showUnits(const UnitPresentation &units)
 {
     m_paco2.unit->setText(units.label());
     m_pao2.unit->setText(units.label());
-    m_paco2.normal->setText(QString::fromLatin1(units.paco2Normal));
-    m_pao2.normal->setText(QString::fromLatin1(units.pao2Normal));
+    m_paco2.normal->setText(pressureText(units.unit, halvex::rules::kNormalPaco2));
+    m_pao2.normal->setText(pressureText(units.unit, halvex::kNormalPao2));
     m_paco2.range->setText(rangeText(units.unit, halvex::kPaco2NormalRange));
     m_pao2.range->setText(rangeText(units.unit, halvex::pao2NormalRange()));
 }

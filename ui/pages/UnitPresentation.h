@@ -1,7 +1,7 @@
 #pragma once
 
-// What each pressure unit shows in the window besides its caption: the normal
-// values, and the pressure fields' step and maxima. The ranges are computed
+// What each pressure unit shows in the window besides its caption: the
+// pressure fields' step and maxima. The normal values and ranges are computed
 // (engine/NormalValues.h).
 
 #include "engine/Presentation.h"
@@ -10,8 +10,6 @@
 
 struct UnitPresentation {
     halvex::PressureUnit unit;
-    const char *paco2Normal;
-    const char *pao2Normal;
     double step;
     double paco2Maximum;
     double pao2Maximum;
@@ -24,9 +22,8 @@ struct UnitPresentation {
     }
 };
 
-// The normal values as the fields show them once converted: 90 mmHg is 12.0 kPa.
-inline constexpr UnitPresentation kMmHgPresentation{halvex::PressureUnit::MmHg, "40", "90", 1, 400, 700};
-inline constexpr UnitPresentation kKpaPresentation{halvex::PressureUnit::Kpa, "5.3", "12.0", 0.1, 53, 93};
+inline constexpr UnitPresentation kMmHgPresentation{halvex::PressureUnit::MmHg, 1, 400, 700};
+inline constexpr UnitPresentation kKpaPresentation{halvex::PressureUnit::Kpa, 0.1, 53, 93};
 
 constexpr const UnitPresentation &unitPresentation(halvex::PressureUnit unit)
 {
