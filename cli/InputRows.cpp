@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -124,16 +125,11 @@ bool InputRows::readSemicolonHeader(const ReadOptions &options)
     if (m_record.fieldCount != 1 || m_record.unterminatedQuote || m_record.fieldCutShort
         || m_record.fields.front().find(';') == std::string::npos)
         return false;
-    const std::string line = m_record.fields.front();
+    std::istringstream line(m_record.fields.front());
+    CsvReader semicolons(line, ';');
     CsvRecord names;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = line.find(';', start);
-        if (names.fieldCount++ < CsvRecord::kMaxFields)
-            names.fields.push_back(line.substr(start, end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
+    if (!semicolons.next(names))
+        return false;
     std::swap(names, m_record);
     if (readHeader(options)) {
         m_reader.setSeparator(';');
