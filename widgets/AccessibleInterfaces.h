@@ -14,15 +14,4 @@
 //   where Qt's own action would only toggle the box.
 // Installed once for the application; later calls do nothing.
 
-#include <QVariant>
-
-#include <functional>
-
-class QObject;
-
 void installAccessibleInterfaces();
-
-// Tells screen readers, when one listens, that the widget's value changed.
-void announceValueChange(QObject *widget, const QVariant &value);
-// Also tells `listener` of every announcement, for as long as it is set (tests listen here).
-void setAnnouncementListener(std::function<void(QObject *, const QVariant &)> listener);

@@ -1,7 +1,7 @@
 #include "widgets/NumericSpinField.h"
 
 #include "numbers/NumberText.h"
-#include "widgets/AccessibleInterfaces.h"
+#include "widgets/ValueChange.h"
 
 #include <QAccessible>
 #include <QApplication>

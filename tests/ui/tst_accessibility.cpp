@@ -17,7 +17,6 @@
 #include "ui/pages/TeacherPage.h"
 #include "ui/platform/Desktop.h"
 #include "ui/window/SideBarActions.h"
-#include "widgets/AccessibleInterfaces.h"
 #include "widgets/Announcer.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/Contrast.h"
@@ -27,6 +26,7 @@
 #include "widgets/IndexedAction.h"
 #include "widgets/NumericSpinField.h"
 #include "widgets/SideBarGroup.h"
+#include "widgets/ValueChange.h"
 
 #include <QAccessible>
 #include <QCheckBox>
