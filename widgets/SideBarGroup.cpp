@@ -40,7 +40,7 @@ void showAction(SideBarItem *item, const QAction *action, const QString &ownCapt
 
 const QColor kBorderColour(170, 185, 220);
 
-void setTextColour(QWidget *widget, const QColor &text)
+void setButtonTextColour(QWidget *widget, const QColor &text)
 {
     QPalette colours = widget->palette();
     colours.setColor(QPalette::ButtonText, text);
@@ -59,8 +59,8 @@ SideBarGroup::SideBarGroup(const QString &caption, const QIcon &icon, QWidget *p
     // The design's colours on a light desktop; on a dark one the palette's, the texts readable on them.
     m_itemColour = designBackground(Qt::white, palette(), QPalette::Base);
     m_headerColour = designBackground(kHeaderColour, palette(), QPalette::Button);
-    setTextColour(this, readableOn(kLinkColour, m_itemColour));
-    setTextColour(m_header, readableOn(kCaptionColour, m_headerColour));
+    setButtonTextColour(this, readableOn(kLinkColour, m_itemColour));
+    setButtonTextColour(m_header, readableOn(kCaptionColour, m_headerColour));
     m_header->setObjectName(QStringLiteral("header"));
     m_header->setText(caption);
     m_header->setIcon(icon);

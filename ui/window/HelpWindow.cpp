@@ -116,8 +116,8 @@ void HelpWindow::showBook(const QString &path, std::string_view language)
         m_text->setHtml(html);
         makeReadable(*m_text->document(), m_text->palette().color(QPalette::Base));
         // The contents: every section heading that carries an anchor.
-        static const QRegularExpression heading(QStringLiteral(R"re(<h2 id="([^"]+)">(.*?)</h2>)re"));
-        for (auto match = heading.globalMatch(html); match.hasNext();) {
+        static const QRegularExpression sectionHeading(QStringLiteral(R"re(<h2 id="([^"]+)">(.*?)</h2>)re"));
+        for (auto match = sectionHeading.globalMatch(html); match.hasNext();) {
             const QRegularExpressionMatch section = match.next();
             auto *item = new QListWidgetItem(section.captured(2), m_contents);
             item->setData(kAnchorRole, section.captured(1));
