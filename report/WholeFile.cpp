@@ -21,7 +21,11 @@ std::optional<QString> refusedTarget(const QString &path, std::string_view langu
     return QString::fromUtf8(reason.data(), qsizetype(reason.size()));
 }
 
-WholeFile::WholeFile(const QString &path, std::string_view language) : m_file(path), m_language(language) {}
+WholeFile::WholeFile(const QString &path, std::string_view language)
+    : m_file(path)
+    , m_failure(refusedTarget(path, language))
+{
+}
 
 void WholeFile::fail(const QString &reason)
 {
@@ -35,10 +39,6 @@ void WholeFile::write(const QByteArray &bytes)
     if (m_failure)
         return;
     if (!m_file.isOpen()) {
-        if (const std::optional<QString> refused = refusedTarget(m_file.fileName(), m_language)) {
-            fail(*refused);
-            return;
-        }
         // Unbuffered, so that each write is checked as it reaches the file.
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             fail(m_file.errorString());

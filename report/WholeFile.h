@@ -14,7 +14,6 @@
 #include <QString>
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 // Why a file cannot be written whole at this path, in the language given, when
@@ -23,11 +22,11 @@ std::optional<QString> refusedTarget(const QString &path, std::string_view langu
 
 class WholeFile {
 public:
-    // A refused target is told in the language given.
+    // A refused target is told in the language given; nothing is written to it.
     WholeFile(const QString &path, std::string_view language);
 
-    // Writes the bytes, opening the file first. Once a write fails, nothing
-    // more is written and commit() gives the reason.
+    // Writes the bytes, opening the file first. Once a write fails, or where
+    // the target is refused, nothing more is written and commit() gives the reason.
     void write(const QByteArray &bytes);
     // Replaces the target with everything written; the reason when it cannot,
     // and then the target is left as it was and the temporary file removed.
@@ -37,6 +36,5 @@ private:
     void fail(const QString &reason);
 
     QSaveFile m_file;
-    std::string m_language;
     std::optional<QString> m_failure;
 };
