@@ -16,7 +16,7 @@
 #include "ui/pages/StatisticsPage.h"
 #include "ui/pages/TeacherPage.h"
 #include "ui/platform/Desktop.h"
-#include "ui/window/SideBarActions.h"
+#include "ui/window/SideBarTable.h"
 #include "widgets/Announcer.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/Contrast.h"
@@ -445,7 +445,7 @@ void TestAccessibility::descriptionsFromTheHints()
     QCOMPARE(read, descriptions);
     // The status line keeps the design's hint, which a description's English repeats.
     QCOMPARE(hintOf(m_fixture.panel()->btnAnalyze()), QString("|Analyze current ABG"));
-    for (const BarActionRow &row : kBarActions) {
+    for (const BarActionRow &row : barActions()) {
         if (row.description)
             QCOMPARE(QString::fromUtf8(halvex::ownText(*row.description, "ENGLISH")),
                      hintLongPart(QString::fromUtf8(row.hint)));
@@ -583,7 +583,7 @@ void TestAccessibility::theItemCheckedIsThePageShown()
     QWidget *shown = m_fixture.window->pcABGDetails()->currentWidget();
     QCOMPARE(shown->objectName(), page);
     QStringList checkedItems;
-    for (const BarActionRow &row : kBarActions) {
+    for (const BarActionRow &row : barActions()) {
         if (row.group == BarGroup::Abg && accessible(child<QWidget>(row.item))->state().checked)
             checkedItems << row.item;
     }

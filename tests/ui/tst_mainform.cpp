@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -154,18 +155,23 @@ void TestMainForm::frame()
 {
     QCOMPARE(m_window->windowTitle(), QString("Halvex"));
     // The design's 807 × 498, taller by what the items added to the side bar
-    // need to show every group whole: 35 pixels for the four items added to the
-    // ABG group (three of ours and Preferences).
-    QCOMPARE(m_window->size(), QSize(807, 498 + 35));
-    QVERIFY(m_window->height() <= 600); // past that, the side bar scrolls
+    // need to show every group whole (the title strip's 49 pixels and the
+    // status line's 19 around it), up to 600 pixels: past that, the side bar
+    // scrolls. Today 35 pixels more, for the four items added to the ABG group.
+    const auto *sideBar = child<QScrollArea>("pnlSideBar");
+    const int expanded = sideBar->widget()->minimumHeight();
+    QCOMPARE(m_window->width(), 807);
+    QCOMPARE(m_window->height(), std::clamp(49 + expanded + 19, 498, 600));
+    QCOMPARE(sideBar->height() >= expanded, m_window->height() < 600);
     // It can be resized and maximised (the desktop's usual frame buttons).
     QVERIFY(m_window->minimumSize().width() < 807 && m_window->minimumSize().height() < 498);
     QCOMPARE(m_window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QVERIFY(!(m_window->windowFlags() & Qt::CustomizeWindowHint));
     QCOMPARE(m_window->font().pixelSize(), 12);
     QCOMPARE(child<QLabel>("lblTitle")->text(), QString("Arterial Blood Gas Analyzer"));
+    // The designed pages and ours: one for each item of the side bar that shows a page.
     QCOMPARE(m_window->pcABGDetails()->count(),
-             kPageCount); // the eight designed pages, the explanation, the review and the electrolytes
+             std::count_if(barActions().begin(), barActions().end(), [](const BarActionRow &row) { return row.page; }));
     QCOMPARE(m_window->pcABGDetails()->currentWidget()->objectName(), QString("tsHelpAbout"));
     QCOMPARE(arrows(), QStringList{"alBarABGTeacher"});
     QCOMPARE(child<QLineEdit>("edtAssessAcidBase")->width(), 383);
@@ -470,10 +476,9 @@ void TestMainForm::pageSwitchKeepsExactlyOneArrow_data()
     QTest::addColumn<QString>("page");
 
     // Every page of the page table; ABG Help opens the help book in English and French instead (helpAndWebsite).
-    for (const TfrmMain::PageRow &row : TfrmMain::pageRows()) {
-        if (row.page != Page::Help)
-            QTest::newRow(row.name) << QString::fromLatin1(kBarActions[std::size_t(row.action)].action)
-                                    << QString::fromLatin1(row.name);
+    for (const BarActionRow &row : barActions()) {
+        if (row.page && row.id != Page::Help)
+            QTest::newRow(row.page->name) << QString::fromLatin1(row.action) << QString::fromLatin1(row.page->name);
     }
 }
 

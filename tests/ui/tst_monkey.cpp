@@ -12,7 +12,7 @@
 #include "report/dialogs/ReportRunner.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/pages/TeacherPage.h"
-#include "ui/window/SideBarActions.h"
+#include "ui/window/SideBarTable.h"
 #include "ui/window/WindowSession.h"
 #include "widgets/CylinderGauge.h"
 #include "widgets/Hints.h"
@@ -119,15 +119,17 @@ QString TestMonkey::brokenInvariant() const
     const auto imageOf = [&](const char *name) { return window.findChild<IndexedAction *>(name)->imageIndex(); };
 
     int arrows = 0;
-    for (const BarActionRow &row : kBarActions)
+    for (const BarActionRow &row : barActions())
         arrows += imageOf(row.action) == kArrowImage ? 1 : 0;
     if (arrows != 1)
         return QStringLiteral("%1 side-bar arrows").arg(arrows);
-    for (const TfrmMain::PageRow &row : TfrmMain::pageRows()) {
-        const char *action = kBarActions[static_cast<std::size_t>(row.action)].action;
-        const bool shown = window.pcABGDetails()->currentIndex() == static_cast<int>(row.page);
-        if (window.findChild<IndexedAction *>(action)->isChosen() != shown)
-            return QStringLiteral("%1 %2 chosen").arg(QLatin1String(action), shown ? "shown but not" : "not shown but");
+    for (const BarActionRow &row : barActions()) {
+        if (!row.page)
+            continue;
+        const bool shown = window.pcABGDetails()->currentWidget()->objectName() == QLatin1String(row.page->name);
+        if (window.findChild<IndexedAction *>(row.action)->isChosen() != shown)
+            return QStringLiteral("%1 %2 chosen")
+                .arg(QLatin1String(row.action), shown ? "shown but not" : "not shown but");
     }
     if ((imageOf("alBarMMHG") == kTickImage) == (imageOf("alBarKPa") == kTickImage))
         return QStringLiteral("not one unit ticked");

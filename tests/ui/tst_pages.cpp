@@ -48,7 +48,7 @@ struct PageBench {
 
     PageWidget *make(Page page)
     {
-        PageWidget *made = TfrmMain::pageRows()[std::size_t(page)].make(*context, &host);
+        PageWidget *made = barAction(page).page->make(*context, &host);
         made->retranslate();
         made->shown();
         return made;
@@ -83,8 +83,10 @@ private slots:
 void TestPages::everyPageIsMadeWithASessionAlone_data()
 {
     QTest::addColumn<int>("page");
-    for (const TfrmMain::PageRow &row : TfrmMain::pageRows())
-        QTest::newRow(row.name) << int(row.page);
+    for (const BarActionRow &row : barActions()) {
+        if (row.page)
+            QTest::newRow(row.page->name) << int(row.id);
+    }
 }
 
 void TestPages::everyPageIsMadeWithASessionAlone()

@@ -1,20 +1,33 @@
 #pragma once
 
-// The pages of the details area (pcABGDetails), in the stack's order. What
-// each is lives in the window's page table.
-enum class Page {
+// The items of the window's side bar, each known by the action it runs, group
+// by group in the order they stand: the pages of the details area, and the
+// items that do something else (the web site, the units, the languages). What
+// each is, and what each page is, lives in the window's side-bar table.
+enum class BarAction {
     Teacher,
-    NormalValues,
-    Preferences,
-    Help,
-    About,
-    Samples,
     Statistics,
-    Print,
     Explanation,
     Review,
-    Electrolytes
+    Electrolytes,
+    NormalValues,
+    Samples,
+    Print,
+    Preferences,
+    Website,
+    Help,
+    About,
+    MmHg,
+    Kpa,
+    English,
+    French,
+    German,
+    Spanish,
+    Count
 };
-inline constexpr int kPageCount = static_cast<int>(Page::Electrolytes) + 1;
+inline constexpr int kBarActionCount = static_cast<int>(BarAction::Count);
+
+// A page is known by the side-bar action that shows it.
+using Page = BarAction;
 // The page shown when nothing else is stored.
 inline constexpr Page kDesignPage = Page::About;

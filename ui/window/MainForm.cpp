@@ -1,72 +1,48 @@
 #include "ui/window/MainForm.h"
 
-#include "resources/artwork/Artwork.h"
 #include "ui/input/AbgInputPanel.h"
+#include "ui/pages/ControlCaptions.h"
 #include "ui/pages/PageWidget.h"
 #include "ui/platform/ModuleReportRunner.h"
 #include "ui/platform/QtDesktop.h"
 #include "ui/platform/QtFileDialogs.h"
+#include "ui/window/Addresses.h"
+#include "ui/window/FrameLayout.h"
+#include "ui/window/PageStack.h"
+#include "ui/window/SideBarItems.h"
+#include "ui/window/WindowFormSettings.h"
 #include "ui/window/WindowSession.h"
 #include "widgets/AccessibleInterfaces.h"
 #include "widgets/Announcer.h"
-#include "widgets/Hints.h"
-#include "widgets/ImageList.h"
 #include "widgets/IndexedAction.h"
 #include "widgets/NumericSpinField.h"
 #include "widgets/SideBar.h"
-#include "widgets/SideBarGroup.h"
 #include "widgets/StatusHints.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace {
 
-constexpr QSize kDesignedClientSize{807, 498};
-constexpr int kTitleHeight = 49;
-constexpr int kSideBarWidth = 185;
-constexpr int kStatusHeight = 19;
-constexpr int kInputPanelHeight = 188;
-// What the side bar needs to show every group expanded.
-constexpr int kSideBarHeight = [] {
-    int groupHeights = 0;
-    for (const BarGroupRow &row : kBarGroups)
-        groupHeights += barGroupHeight(row.group);
-    return SideBar::heightFor(groupHeights, kBarGroupCount);
-}();
-// The window opens no taller than this: past it, the side bar scrolls.
-constexpr int kTallestOpening = 600;
-// The body as designed, taller where the items added to the side bar need it,
-// up to the tallest opening.
-constexpr int kBodyHeight = std::clamp(kSideBarHeight, kDesignedClientSize.height() - kTitleHeight - kStatusHeight,
-                                       kTallestOpening - kTitleHeight - kStatusHeight);
-constexpr QSize kClientSize{kDesignedClientSize.width(), kTitleHeight + kBodyHeight + kStatusHeight};
-// The room the pages were designed for; a smaller details area scrolls them.
-// Their content leaves room at the right for a scroll bar, so a window only
-// too short scrolls them up and down, not sideways.
-constexpr int kScrollBarRoom = 20;
-constexpr QSize kLeastPagesSize{kDesignedClientSize.width() - kSideBarWidth - 2 - kScrollBarRoom,
-                                kDesignedClientSize.height() - kTitleHeight - kStatusHeight - kInputPanelHeight - 2};
-// The input panel's controls are placed for its designed width; a narrow window
-// takes the few pixels it lacks from the side bar, down to this width.
-constexpr int kInputPanelWidth = kDesignedClientSize.width() - kSideBarWidth;
-constexpr int kNarrowestSideBar = 170;
-// Small enough for a 1600 x 900 screen at twice the size, with room for the frame.
-constexpr QSize kMinimumClientSize{kNarrowestSideBar + kInputPanelWidth,
-                                   kTitleHeight + kInputPanelHeight + 100 + kStatusHeight};
-
-constexpr std::array<artwork::GroupIcon, kBarGroupCount> kGroupIcons{artwork::GroupIcon::Abg, artwork::GroupIcon::Units,
-                                                                     artwork::GroupIcon::Language};
+// The language items and the catalogue key each stands for.
+constexpr std::pair<BarAction, std::string_view> kLanguageItems[] = {
+    {BarAction::English, halvex::kLanguageEnglish},
+    {BarAction::French, halvex::kLanguageFrench},
+    {BarAction::German, halvex::kLanguageGerman},
+    {BarAction::Spanish, halvex::kLanguageSpanish},
+};
 
 } // namespace
 
@@ -76,8 +52,8 @@ TfrmMain::TfrmMain(MessageBoxes &boxes, halvex::SeedSource seeds, QWidget *paren
               QCoreApplication::applicationDirPath()}
     , m_session(new WindowSession(std::move(seeds), this))
     , m_context{*m_session, m_seams}
-    , m_images(std::make_unique<ImageList>(QSize(16, 16)))
     , m_formSettings(QStringLiteral("frmMain"))
+    , m_qtTexts(this)
 {
     m_seams.reportRunner = std::make_unique<ModuleReportRunner>(
         this,
@@ -90,20 +66,21 @@ TfrmMain::TfrmMain(MessageBoxes &boxes, halvex::SeedSource seeds, QWidget *paren
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(12);
     setFont(arial);
-    setMinimumSize(kMinimumClientSize);
-    resize(kClientSize);
+    setMinimumSize(minimumClientSize());
+    const QSize opening = openingClientSize(SideBarItems::expandedHeight());
+    resize(opening);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("pnlClient"));
     setCentralWidget(client);
     createTitleStrip(client);
+    m_sideBar = std::make_unique<SideBarItems>(client, this);
     createMainArea(client);
-    createSideBar(client);
     createStatusLine();
-    placeAreas(kClientSize - QSize(0, kStatusHeight));
+    placeAreas(opening - QSize(0, kStatusHeight));
     client->installEventFilter(this);
     connectHandlers();
-    restoreWindowSettings();
+    restoreWindowSettings(*this, m_formSettings, *m_sideBar, *m_pages, m_session->store());
     m_input->retranslate();
     showLanguage();
 }
@@ -154,58 +131,9 @@ void TfrmMain::createMainArea(QWidget *client)
     m_details->setObjectName(QStringLiteral("pnlDetails"));
     m_details->setFrameStyle(QFrame::NoFrame);
     m_details->setWidgetResizable(true);
-    m_pages = new QStackedWidget;
-    m_pages->setObjectName(QStringLiteral("pcABGDetails"));
-    m_pages->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_pages->setMinimumSize(kLeastPagesSize);
-    for (const PageRow &row : pageRows()) {
-        auto *host = new QWidget;
-        host->setObjectName(QString::fromLatin1(row.name));
-        auto *layout = new QVBoxLayout(host);
-        layout->setContentsMargins(0, 0, 0, 0);
-        m_pages->addWidget(host);
-    }
-    m_details->setWidget(m_pages);
-    // A page's content is made when it is first shown (content()); the page
-    // restored at start-up is made after the window's first frame.
-    m_pages->installEventFilter(this);
-}
-
-void TfrmMain::createSideBar(QWidget *client)
-{
-    m_images->add(artwork::tickMarker());
-    m_images->add(artwork::arrowMarker());
-    // A window shorter than the expanded groups scrolls the side bar.
-    m_sideBarArea = new QScrollArea(client);
-    m_sideBarArea->setObjectName(QStringLiteral("pnlSideBar"));
-    m_sideBarArea->setFrameStyle(QFrame::NoFrame);
-    m_sideBarArea->setWidgetResizable(true);
-    m_sideBarArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_sideBar = new SideBar;
-    m_sideBar->setMinimumHeight(kSideBarHeight);
-    m_sideBarArea->setWidget(m_sideBar);
-
-    for (const BarGroupRow &row : kBarGroups) {
-        SideBarGroup *group = m_sideBar->addGroup(QString::fromLatin1(row.name), QString::fromLatin1(row.caption),
-                                                  artwork::groupIcon(kGroupIcons[static_cast<std::size_t>(row.group)]));
-        group->setExpandedHeight(barGroupHeight(row.group));
-        m_groups[static_cast<std::size_t>(row.group)] = group;
-    }
-    m_groups[static_cast<std::size_t>(BarGroup::Abg)]->setToolTipsShown(true);
-
-    for (const BarActionRow &row : kBarActions) {
-        auto *action = new IndexedAction(QString::fromUtf8(row.caption), *m_images, this);
-        action->setObjectName(QString::fromLatin1(row.action));
-        action->setImageIndex(row.designedImage);
-        setHint(action, QString::fromUtf8(row.hint));
-        // Every item marks a choice (a page, a unit, a language) but the web site, which is an address.
-        const SideBarItem::Kind kind =
-            row.id == BarAction::Website ? SideBarItem::Kind::Link : SideBarItem::Kind::Choice;
-        m_groups[static_cast<std::size_t>(row.group)]->addItem(action, QString::fromLatin1(row.item), kind,
-                                                               row.shown != Shown::Hidden,
-                                                               QString::fromUtf8(row.itemCaption));
-        m_actions[static_cast<std::size_t>(row.id)] = action;
-    }
+    m_pages = new PageStack(m_context, *m_sideBar, this);
+    m_pages->widget()->setMinimumSize(leastPagesSize());
+    m_details->setWidget(m_pages->widget());
 }
 
 void TfrmMain::createStatusLine()
@@ -233,12 +161,13 @@ void TfrmMain::showAnswerCounted()
 
 void TfrmMain::connectHandlers()
 {
-    for (const PageRow &row : pageRows()) {
-        IndexedAction *pageAction = action(row.action);
-        connect(pageAction, &QAction::triggered, this, [this, page = row.page] { goToPage(page); });
-        QList<QKeySequence> keys = QKeySequence::keyBindings(row.desktopKeys);
-        if (row.keys != QKeyCombination() && !keys.contains(QKeySequence(row.keys)))
-            keys.append(QKeySequence(row.keys));
+    for (const BarActionRow &row : barActions()) {
+        if (!row.page)
+            continue;
+        IndexedAction *pageAction = m_sideBar->action(row.id);
+        QList<QKeySequence> keys = QKeySequence::keyBindings(row.page->desktopKeys);
+        if (row.page->keys != QKeyCombination() && !keys.contains(QKeySequence(row.page->keys)))
+            keys.append(QKeySequence(row.page->keys));
         if (!keys.isEmpty()) {
             pageAction->setShortcuts(keys);
             addAction(pageAction); // the window's: its keys work wherever the focus is in it
@@ -251,15 +180,15 @@ void TfrmMain::connectHandlers()
         {BarAction::Website, &TfrmMain::alBarABGWebsiteExecute},
     };
     for (const auto &[which, handler] : handlers)
-        connect(action(which), &QAction::triggered, this, handler);
+        connect(m_sideBar->action(which), &QAction::triggered, this, handler);
 
     // What the keyboard reaches in a scrolled area is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        for (QScrollArea *area : {m_sideBarArea, m_details})
+        for (QScrollArea *area : {m_sideBar->area(), m_details})
             if (now && area->widget()->isAncestorOf(now))
                 area->ensureWidgetVisible(now);
     });
-    connect(m_session, &WindowSession::pageRequested, this, &TfrmMain::goToPage);
+    connect(m_session, &WindowSession::pageRequested, m_pages, &PageStack::goToPage);
     connect(m_session, &WindowSession::unitChanged, this, &TfrmMain::showUnitTicks);
     connect(m_session, &WindowSession::languageChanged, this, &TfrmMain::showLanguage);
     connect(m_session, &WindowSession::assessmentChanged, this, &TfrmMain::showAnswerCounted);
@@ -286,8 +215,8 @@ void TfrmMain::connectHandlers()
 
 void TfrmMain::focusNextPlace(int step)
 {
-    Pane *page = content(static_cast<Page>(m_pages->currentIndex()));
-    const std::array<QWidget *, 3> places{m_input, page, m_sideBar};
+    Pane *page = content(m_pages->current());
+    const std::array<QWidget *, 3> places{m_input, page, m_sideBar->bar()};
     const QWidget *focus = QApplication::focusWidget();
     const auto here = std::find_if(places.begin(), places.end(),
                                    [focus](const QWidget *place) { return place->isAncestorOf(focus); });
@@ -319,18 +248,136 @@ void TfrmMain::FormKeyPress()
     focusNextChild();
 }
 
-// The frame follows the window's size: the title strip spans it, the side bar
-// and the pages take its height, and the pages its width. `client` is the
-// central widget's size, the window's without the status line.
-void TfrmMain::placeAreas(QSize client)
+void TfrmMain::placeAreas(QSize central)
 {
-    const int sideBarWidth = std::clamp(client.width() - kInputPanelWidth, kNarrowestSideBar, kSideBarWidth);
-    const int bodyHeight = client.height() - kTitleHeight;
-    const int mainWidth = client.width() - sideBarWidth;
-    m_titleStrip->setGeometry(0, 0, client.width(), kTitleHeight);
-    m_title->setGeometry(2, 2, client.width() - 4, kTitleHeight - 4);
-    m_sideBarArea->setGeometry(0, kTitleHeight, sideBarWidth, bodyHeight);
-    m_mainArea->setGeometry(sideBarWidth, kTitleHeight, mainWidth, bodyHeight);
-    m_input->setGeometry(0, 0, mainWidth, kInputPanelHeight);
-    m_details->setGeometry(0, kInputPanelHeight, mainWidth - 2, bodyHeight - kInputPanelHeight - 2);
+    const FrameAreas areas = frameAreas(central);
+    m_titleStrip->setGeometry(areas.titleStrip);
+    m_title->setGeometry(areas.title);
+    m_sideBar->area()->setGeometry(areas.sideBar);
+    m_mainArea->setGeometry(areas.main);
+    m_input->setGeometry(areas.input);
+    m_details->setGeometry(areas.details);
+}
+
+QStackedWidget *TfrmMain::pcABGDetails() const
+{
+    return m_pages->widget();
+}
+
+Page TfrmMain::pageShown() const
+{
+    return m_pages->current();
+}
+
+PageWidget *TfrmMain::content(Page page)
+{
+    return m_pages->content(page);
+}
+
+// The central widget's resizes place the frame's areas.
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        placeAreas(static_cast<QResizeEvent *>(event)->size());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::alBarMMHGExecute()
+{
+    m_session->selectUnit(halvex::PressureUnit::MmHg);
+}
+
+void TfrmMain::alBarKPaExecute()
+{
+    m_session->selectUnit(halvex::PressureUnit::Kpa);
+}
+
+void TfrmMain::alBarEnglishExecute()
+{
+    m_session->selectLanguage(halvex::kLanguageEnglish);
+}
+
+void TfrmMain::alBarFrenchExecute()
+{
+    m_session->selectLanguage(halvex::kLanguageFrench);
+}
+
+void TfrmMain::alBarGermanExecute()
+{
+    m_session->selectLanguage(halvex::kLanguageGerman);
+}
+
+void TfrmMain::alBarSpanishExecute()
+{
+    m_session->selectLanguage(halvex::kLanguageSpanish);
+}
+
+void TfrmMain::alBarABGWebsiteExecute()
+{
+    openAddress(m_seams, *m_session, websiteAddress());
+}
+
+void TfrmMain::showUnitTicks()
+{
+    const bool mmHg = m_session->presentation().unit == halvex::PressureUnit::MmHg;
+    m_sideBar->markChoice(BarAction::MmHg, mmHg ? kTickImage : kNoImage);
+    m_sideBar->markChoice(BarAction::Kpa, mmHg ? kNoImage : kTickImage);
+}
+
+void TfrmMain::showLanguage()
+{
+    // The tick on the key in force: none for a stored language that is no key of the side bar.
+    const std::string &language = m_session->presentation().language;
+    for (const auto &[item, key] : kLanguageItems)
+        m_sideBar->markChoice(item, key == language ? kTickImage : kNoImage);
+    // The frame's captions; the pages and the input panel write their own.
+    if (const std::optional<bool> french = m_session->frenchCaptions()) {
+        writeCaptionSet(*this, *french, m_input->parentWidget());
+        if (language == halvex::kLanguageEnglish || language == halvex::kLanguageFrench)
+            m_qtTexts.use(*french);
+    }
+    m_sideBar->retranslate(*m_session);
+    m_pages->namePages();
+}
+
+// The window's life: created with its window settings restored, shown once
+// (the application settings loaded and applied, then saved), closed (the
+// language and both kinds of settings saved), destroyed.
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!std::exchange(m_shown, true))
+        FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    m_session->practice().CreateCategoryStats();
+    m_session->loadSettings();
+    // The stored unit: a name other than mmHg's, in any letter case, is kPa; nothing stored is mmHg.
+    const QString units = m_session->settings()[AppSetting::Units].text();
+    if (units.isEmpty() || halvex::pressureUnitNamed(units.toStdString()) == halvex::PressureUnit::MmHg)
+        alBarMMHGExecute();
+    else
+        alBarKPaExecute();
+    m_session->applyStoredLanguage();
+    m_input->applyStoredDecimals();
+    m_session->saveSettings();
+    // The page restored from the settings is shown after the first frame, as a switch to it would show it.
+    m_pages->showAfterFirstFrame();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::FormClose()
+{
+    m_session->settings()[AppSetting::Language].setText(QString::fromStdString(m_session->presentation().language));
+    m_session->settings().save(m_session->store());
+    saveWindowSettings(*this, m_formSettings, m_session->store());
+    m_session->checkStoreWritten();
 }

@@ -16,7 +16,7 @@
 #include "language/OwnTexts.h"
 #include "settings/AppSettings.h"
 #include "teaching/Practice.h"
-#include "ui/window/SideBarActions.h"
+#include "ui/pages/Page.h"
 
 #include <QObject>
 #include <QString>
