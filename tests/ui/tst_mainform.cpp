@@ -3,7 +3,9 @@
 #include "tests/support/WindowFixture.h"
 #include "ui/input/AbgInputPanel.h"
 #include "ui/pages/NormalValuesPage.h"
+#include "ui/window/FrameLayout.h"
 #include "ui/window/MainForm.h"
+#include "ui/window/SideBarItems.h"
 #include "ui/window/WindowPlacement.h"
 #include "widgets/IndexedAction.h"
 #include "widgets/NumericSpinField.h"
@@ -596,10 +598,11 @@ void TestMainForm::statusLineShowsLongHints()
 void TestMainForm::pagesTakeTheRoom()
 {
     const QSize designed = m_window->pcABGDetails()->size();
+    const QSize opened = m_window->size();
     m_window->resize(1200, 800);
     QTRY_COMPARE(m_window->centralWidget()->size(), m_window->size() - QSize(0, m_window->statusBar()->height()));
     // The pages take what the window gained; the title strip spans it, the side bar its height.
-    QTRY_COMPARE(m_window->pcABGDetails()->size(), designed + QSize(1200 - 807, 800 - 533));
+    QTRY_COMPARE(m_window->pcABGDetails()->size(), designed + QSize(1200, 800) - opened);
     QCOMPARE(child<QWidget>("Panel1")->width(), 1200);
     QCOMPARE(child<QScrollArea>("pnlSideBar")->height(), 800 - 49 - 19);
     QVERIFY(!child<QScrollArea>("pnlDetails")->verticalScrollBar()->isVisible());
@@ -643,7 +646,8 @@ void TestMainForm::placementIsKept_data()
     QTest::addColumn<QSize>("size");
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize designed(807, 533);
+    // As the window opens when nothing is kept: as tall as its side bar needs.
+    const QSize designed = openingClientSize(SideBarItems::expandedHeight());
     const QPoint centred = screen.center() - QRect(QPoint(), designed + kFrameAllowance).center();
     QTest::newRow("kept") << QPoint(100, 60) << QSize(1000, 700) << QPoint(100, 60) << QSize(1000, 700);
     QTest::newRow("off the screen: centred") << QPoint(-5000, 60) << designed << centred << designed;
