@@ -73,8 +73,10 @@ void TestCaseSignals::newsComesInItsOrder()
     QStringList told;
     WindowSession &session = m_fixture.window->session();
     QObject listener;
-    QObject::connect(&session, &WindowSession::electrolytesChanged, &listener, [&told] { told << "electrolytes"; });
-    QObject::connect(&session, &WindowSession::practiceChanged, &listener, [&told] { told << "practice"; });
+    QObject::connect(&m_fixture.window->electrolytes(), &ElectrolytesSession::electrolytesChanged, &listener,
+                     [&told] { told << "electrolytes"; });
+    QObject::connect(&m_fixture.window->practice(), &PracticeSession::practiceChanged, &listener,
+                     [&told] { told << "practice"; });
     QObject::connect(&session, &WindowSession::assessmentChanged, &listener, [&told] { told << "assessment"; });
     QObject::connect(&session, &WindowSession::sampleLoaded, &listener, [&told] { told << "sample"; });
     act(move);

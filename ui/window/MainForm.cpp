@@ -6,6 +6,8 @@
 #include "ui/platform/ModuleReportRunner.h"
 #include "ui/platform/QtDesktop.h"
 #include "ui/platform/QtFileDialogs.h"
+#include "ui/window/ElectrolytesSession.h"
+#include "ui/window/PracticeSession.h"
 #include "ui/window/WindowSession.h"
 #include "widgets/AccessibleInterfaces.h"
 #include "widgets/Announcer.h"
@@ -75,7 +77,9 @@ TfrmMain::TfrmMain(MessageBoxes &boxes, halvex::SeedSource seeds, QWidget *paren
     , m_seams{boxes, std::make_unique<QtDesktop>(this), std::make_unique<QtFileDialogs>(this), nullptr,
               QCoreApplication::applicationDirPath()}
     , m_session(new WindowSession(std::move(seeds), this))
-    , m_context{*m_session, m_seams}
+    , m_electrolytes(new ElectrolytesSession(*m_session, this))
+    , m_practice(new PracticeSession(*m_session, *m_electrolytes, this))
+    , m_context{*m_session, m_seams, *m_electrolytes, *m_practice}
     , m_images(std::make_unique<ImageList>(QSize(16, 16)))
     , m_formSettings(QStringLiteral("frmMain"))
 {

@@ -34,6 +34,8 @@ class QStackedWidget;
 class QTranslator;
 class SideBar;
 class SideBarGroup;
+class ElectrolytesSession;
+class PracticeSession;
 class WindowSession;
 
 class TfrmMain : public QMainWindow {
@@ -64,6 +66,8 @@ public:
     QStackedWidget *pcABGDetails() const { return m_pages; }
     QLabel *statusLine() const { return m_statusLine; }
     WindowSession &session() const { return *m_session; }
+    ElectrolytesSession &electrolytes() const { return *m_electrolytes; }
+    PracticeSession &practice() const { return *m_practice; }
 
     // A page, made the first time it is shown or asked for.
     template <typename T>
@@ -146,6 +150,8 @@ private:
 
     Seams m_seams;
     WindowSession *m_session;
+    ElectrolytesSession *m_electrolytes;
+    PracticeSession *m_practice;
     PageContext m_context;
     std::unique_ptr<ImageList> m_images;
     FormSettings m_formSettings;

@@ -6,6 +6,7 @@
 
 #include "ui/input/AbgInputPanel.h"
 #include "ui/pages/PageWidget.h"
+#include "ui/window/PracticeSession.h"
 #include "ui/window/WindowPlacement.h"
 #include "ui/window/WindowSession.h"
 #include "widgets/IndexedAction.h"
@@ -78,7 +79,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
-    m_session->practice().CreateCategoryStats();
+    m_practice->CreateCategoryStats();
     m_session->loadSettings();
     // The stored unit: a name other than mmHg's, in any letter case, is kPa; nothing stored is mmHg.
     const QString units = m_session->settings()[AppSetting::Units].text();
