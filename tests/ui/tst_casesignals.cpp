@@ -3,9 +3,12 @@
 // that follows one piece of news finds the others as they were told.
 
 #include "tests/support/WindowFixture.h"
+#include "widgets/HoverBoldLabel.h"
 #include "widgets/NumericSpinField.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
 #include <QTest>
 
 class TestCaseSignals : public QObject {
@@ -35,6 +38,18 @@ private:
             field->setFocus();
             field->selectAll();
             QTest::keyClicks(field, "40");
+        } else if (move == "reviewed answer") {
+            m_fixture.trigger("alBarABGReview");
+            m_fixture.child<QListWidget>("lstAnswers")->setCurrentRow(0);
+            QTest::mouseClick(m_fixture.child<QPushButton>("btnLoadAnswer"), Qt::LeftButton);
+        } else if (move == "sample") {
+            m_fixture.trigger("alBarABGSamples");
+            QTest::mouseClick(m_fixture.child<HoverBoldLabel>(QStringLiteral("lblRA")), Qt::LeftButton);
+        } else if (move == "albumin in g/dL") {
+            m_fixture.trigger("alBarABGElectrolytes");
+            auto *unit = m_fixture.child<QComboBox>("cbAlbuminUnit");
+            unit->setFocus();
+            QTest::keyClick(unit, Qt::Key_Down);
         } else {
             QFAIL(qPrintable("no such move: " + move));
         }
@@ -59,6 +74,12 @@ void TestCaseSignals::newsComesInItsOrder_data()
     QTest::newRow("Analyze, no box ticked") << QStringList{"generate"} << "analyze" << QStringList{"assessment"};
     QTest::newRow("a field typed over a case analyzed")
         << QStringList{"generate", "analyze"} << "type" << QStringList{"practice", "assessment"};
+    QTest::newRow("a reviewed answer over its case analyzed")
+        << QStringList{"with electrolytes", "generate", "tick", "analyze"} << "reviewed answer"
+        << QStringList{"practice", "assessment", "sample", "electrolytes"};
+    QTest::newRow("a sample over a case analyzed")
+        << QStringList{"generate", "analyze"} << "sample" << QStringList{"practice", "assessment", "sample"};
+    QTest::newRow("another albumin unit") << QStringList{} << "albumin in g/dL" << QStringList{"electrolytes"};
     QTest::newRow("a field typed over typed values")
         << QStringList{"generate", "analyze", "type", "analyze"} << "type" << QStringList{"assessment"};
 }

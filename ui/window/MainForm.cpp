@@ -114,7 +114,7 @@ TfrmMain::TfrmMain(MessageBoxes &boxes, halvex::SeedSource seeds, QWidget *paren
 
 TfrmMain::~TfrmMain()
 {
-    // FormDestroy: the statistics and the generator go with the window's session.
+    // FormDestroy: the statistics go with the window's practice, the generator with its session.
     // The fields lose the focus while they are destroyed, after this window has gone.
     m_input->edtPh()->setExitHandler(nullptr);
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);

@@ -4,7 +4,7 @@
 // panel over the page stack of the details area, and the status line; its
 // life cycle and its settings; and the page table, whose rows make the pages
 // the first time they are shown. The pages and the input panel own their
-// behaviour and meet only in the window's session.
+// behaviour and meet only in the window's sessions (PageContext).
 //
 // MainForm.cpp makes the frame, MainFormPages.cpp holds the page table and the
 // page switch, MainFormSideBar.cpp what the side bar's own items do (units,
