@@ -1,8 +1,10 @@
 #include "teaching/Practice.h"
 
 #include "engine/Explanation.h"
+#include "engine/SampleGenerator.h"
 #include "language/Language.h"
 #include "language/OwnTexts.h"
+#include "teaching/WeakCategories.h"
 
 #include <algorithm>
 #include <array>
@@ -32,6 +34,21 @@ AnswerVerdict verdictOf(const AnswerRecord &answer)
     return {answer.correct, answer.generated, answer.answered, true};
 }
 
+std::array<double, 6> answerValues(const AbgInput &input)
+{
+    return {input.pH.value_or(0),
+            input.PaCO2.value_or(0),
+            input.PaO2.value_or(0),
+            input.HCO3.value_or(0),
+            input.FiO2,
+            input.Age};
+}
+
+int Practice::drawVariant(bool aimAtWeak, RandomSource &random) const
+{
+    return aimAtWeak ? drawWeakVariant(weaknessWeights(m_teacher), random) : drawRandomVariant(random);
+}
+
 void Practice::generated(int variant, std::optional<AbgCategory> category)
 {
     m_lastVariant = variant;
@@ -46,12 +63,13 @@ void Practice::tick(AbgCategory category)
     m_teacher.choose(category);
 }
 
-void Practice::caseLeft()
+bool Practice::caseLeft()
 {
     if (!m_teacher.caseInFields())
-        return;
+        return false;
     m_teacher.caseLeft();
     ClearCategoryChecks();
+    return true;
 }
 
 std::optional<AnswerVerdict> Practice::ScoreTeacherAnswer(const std::array<double, 6> &values, PressureUnit unit,

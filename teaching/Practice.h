@@ -6,7 +6,9 @@
 // Analyze change in them. Plain C++: the pages only show what it holds.
 
 #include "engine/AbgCategory.h"
+#include "engine/InputValidation.h"
 #include "engine/PressureUnits.h"
+#include "engine/RandomSource.h"
 #include "teaching/SessionReview.h"
 #include "teaching/TeacherSession.h"
 
@@ -35,6 +37,9 @@ struct AnswerVerdict {
 std::string answerVerdictLine(const AnswerVerdict &verdict, std::string_view language);
 // The verdict of a review record.
 AnswerVerdict verdictOf(const AnswerRecord &answer);
+// The six values an answer is scored and recorded with, as the fields showed
+// them (pH, PaCO2, PaO2, HCO3, inspired O2 %, age; an empty field as 0).
+std::array<double, 6> answerValues(const AbgInput &input);
 
 class Practice {
 public:
@@ -49,6 +54,10 @@ public:
     std::optional<int> lastVariant() const { return m_lastVariant; }
 
     void CreateCategoryStats() { m_teacher.createCategoryStats(); }
+    // The variant Generate draws next: aimed at the categories answered wrong
+    // (weaknessWeights) while that option is on, otherwise uniform among the
+    // teacher's variants 1 to 28. Re-seeds the random source.
+    int drawVariant(bool aimAtWeak, RandomSource &random) const;
     // The Generate button made a sample of the variant (no category when it
     // failed): a new case, so no box is ticked and no verdict is shown.
     void generated(int variant, std::optional<AbgCategory> category);
@@ -57,8 +66,9 @@ public:
     // No box is ticked; the chosen category keeps its value.
     void ClearCategoryChecks() { m_ticked.reset(); }
     void analysisStarted() { m_teacher.analysisStarted(); }
-    // The fields no longer hold the generated case: its box is cleared.
-    void caseLeft();
+    // The fields no longer hold the generated case: its box is cleared. True
+    // when they held it, and what the practice shows has changed.
+    bool caseLeft();
 
     // The teacher step of an Analyze of these values (as the fields show
     // them, in the unit): judged only when a box is ticked and the fields

@@ -14,7 +14,9 @@
 #include "ui/input/AbgInputPanel.h"
 #include "ui/pages/CategoryControls.h"
 #include "ui/pages/TeacherPage.h"
+#include "ui/window/ElectrolytesSession.h"
 #include "ui/window/MainForm.h"
+#include "ui/window/PracticeSession.h"
 #include "ui/window/WindowSession.h"
 #include "widgets/AccessibleInterfaces.h"
 #include "widgets/ReadableStyle.h"
@@ -100,7 +102,7 @@ struct WindowFixture {
     }
 
     AbgInputPanel *panel() const { return window->inputPanel(); }
-    const halvex::Practice &practice() const { return window->session().practice(); }
+    const halvex::Practice &practice() const { return window->practice().practice(); }
     const halvex::TeacherSession &teacher() const { return practice().teacher(); }
     halvex::AbgCategory generated() const { return teacher().generatedCategory().value(); }
 

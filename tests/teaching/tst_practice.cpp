@@ -1,8 +1,10 @@
-// A practice session as the window holds it: which box is ticked, what an
-// Analyze scores and records, the verdict and its line, the gauge and the last
-// variant, without any window.
+// A practice session as the window holds it: which variant Generate draws,
+// which box is ticked, what an Analyze scores and records, the verdict and its
+// line, the gauge and the last variant, without any window.
 
+#include "engine/SampleGenerator.h"
 #include "teaching/Practice.h"
+#include "teaching/WeakCategories.h"
 
 #include <QTest>
 
@@ -20,6 +22,10 @@ private slots:
     void anAnalyzeScoresOnlyItsCase();
     void recordsHoldWhatWasScored();
     void aLaterAnswerIsOnlyJudged();
+    void generateDrawsAsTheOptionSays_data();
+    void generateDrawsAsTheOptionSays();
+    void aCaseIsLeftOnce();
+    void answersHoldTheFieldsAsShown();
 };
 
 void TestPractice::verdictLines_data()
@@ -135,6 +141,54 @@ void TestPractice::aLaterAnswerIsOnlyJudged()
     QCOMPARE(practice.gauge(), 100);
     QCOMPARE(practice.review().answers().size(), std::size_t(1));
     QVERIFY(practice.review().answers().front().correct);
+}
+
+void TestPractice::generateDrawsAsTheOptionSays_data()
+{
+    QTest::addColumn<bool>("aimAtWeak");
+    QTest::newRow("uniform") << false;
+    QTest::newRow("aimed at the weak categories") << true;
+}
+
+void TestPractice::generateDrawsAsTheOptionSays()
+{
+    QFETCH(bool, aimAtWeak);
+    // Respiratory acidosis answered wrong twice: it weighs three, the others less.
+    Practice practice;
+    practice.CreateCategoryStats();
+    for (int i = 0; i < 2; ++i) {
+        practice.generated(2, AbgCategory::RA);
+        practice.tick(AbgCategory::Normal);
+        QVERIFY(practice.ScoreTeacherAnswer({7.1, 80, 60, 24, 21, 60}, PressureUnit::MmHg));
+    }
+    bool drawsDiffer = false;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        RandomSource random(countingSeeds(seed));
+        RandomSource weak(countingSeeds(seed));
+        RandomSource uniform(countingSeeds(seed));
+        const int weakVariant = drawWeakVariant(weaknessWeights(practice.teacher()), weak);
+        const int uniformVariant = drawRandomVariant(uniform);
+        QCOMPARE(practice.drawVariant(aimAtWeak, random), aimAtWeak ? weakVariant : uniformVariant);
+        drawsDiffer = drawsDiffer || weakVariant != uniformVariant;
+    }
+    QVERIFY2(drawsDiffer, "the two draws never differ: the test would not tell them apart");
+}
+
+void TestPractice::aCaseIsLeftOnce()
+{
+    Practice practice;
+    practice.CreateCategoryStats();
+    QVERIFY(!practice.caseLeft());
+    practice.generated(9, AbgCategory::MA);
+    practice.tick(AbgCategory::MA);
+    QVERIFY(practice.caseLeft());
+    QVERIFY(!practice.ticked());
+    QVERIFY(!practice.caseLeft());
+}
+
+void TestPractice::answersHoldTheFieldsAsShown()
+{
+    QCOMPARE(answerValues({7.31, 6.2, std::nullopt, 24, 40, 65}), (std::array<double, 6>{7.31, 6.2, 0, 24, 40, 65}));
 }
 
 QTEST_APPLESS_MAIN(TestPractice)

@@ -192,7 +192,7 @@ void TestElectrolytesPage::clearEmptiesTheFields()
     QVERIFY2(reading().contains("Anion gap = "), qPrintable(reading()));
     QTest::mouseClick(m_fixture.child<QPushButton>("btnClearElectrolytes"), Qt::LeftButton);
     QVERIFY(field("edtSodium")->isEmpty() && field("edtChloride")->isEmpty());
-    QVERIFY(!m_fixture.window->session().electrolytes().any());
+    QVERIFY(!m_fixture.window->electrolytes().electrolytes().any());
     // The reading goes with them, until the next Analyze.
     QVERIFY2(reading().startsWith("The anion gap of the next Analyze"), qPrintable(reading()));
     // Read as empty, not as the 0 they would read as.
@@ -215,7 +215,7 @@ void TestElectrolytesPage::teacherModeGeneratesElectrolytes()
     QVERIFY2(reading().contains("Anion gap = "), qPrintable(reading()));
     // The answer scored is reviewed with them.
     const halvex::AnswerRecord &answer = m_fixture.practice().review().answers().back();
-    QCOMPARE(answer.electrolytes.sodium, m_fixture.window->session().electrolytes().sodium);
+    QCOMPARE(answer.electrolytes.sodium, m_fixture.window->electrolytes().electrolytes().sodium);
     QVERIFY(answer.electrolytes.chloride && answer.electrolytes.albumin);
     m_fixture.window->close();
     QCOMPARE(WindowFixture::stored("AppSettings/WithElectrolytes").toString(), QString("1"));
@@ -227,7 +227,7 @@ void TestElectrolytesPage::teacherModeGeneratesElectrolytes()
     QVERIFY(option->isChecked());
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     m_fixture.generate();
-    QVERIFY(!m_fixture.window->session().electrolytes().any());
+    QVERIFY(!m_fixture.window->electrolytes().electrolytes().any());
     m_fixture.window->close();
     QVERIFY(!WindowFixture::stored("AppSettings/WithElectrolytes").isValid());
 }

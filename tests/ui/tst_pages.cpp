@@ -9,7 +9,9 @@
 #include "tests/support/RecordingMessageBoxes.h"
 #include "ui/pages/CategoryControls.h"
 #include "ui/pages/PageWidget.h"
+#include "ui/window/ElectrolytesSession.h"
 #include "ui/window/MainForm.h"
+#include "ui/window/PracticeSession.h"
 #include "ui/window/WindowSession.h"
 #include "widgets/CylinderGauge.h"
 
@@ -33,6 +35,8 @@ struct PageBench {
     QString dialogAnswer;
     QStringList asked;
     std::unique_ptr<WindowSession> session;
+    std::unique_ptr<ElectrolytesSession> electrolytes;
+    std::unique_ptr<PracticeSession> practice;
     Seams seams{boxes, std::make_unique<RecordingDesktop>(&opened, &takes),
                 std::make_unique<RecordingFileDialogs>(&dialogAnswer, &asked), nullptr, QString()};
     std::unique_ptr<PageContext> context;
@@ -42,8 +46,10 @@ struct PageBench {
     {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         session = std::make_unique<WindowSession>(halvex::countingSeeds(3));
-        session->practice().CreateCategoryStats();
-        context = std::make_unique<PageContext>(PageContext{*session, seams});
+        electrolytes = std::make_unique<ElectrolytesSession>(*session);
+        practice = std::make_unique<PracticeSession>(*session, *electrolytes);
+        practice->CreateCategoryStats();
+        context = std::make_unique<PageContext>(PageContext{*session, seams, *electrolytes, *practice});
     }
 
     PageWidget *make(Page page)
@@ -57,13 +63,13 @@ struct PageBench {
     // Generate, the box of the generated category ticked or another, Analyze.
     void answerOnce(bool right)
     {
-        session->generateCase();
-        const halvex::AbgCategory generated = *session->practice().teacher().generatedCategory();
-        session->tick(right                                      ? generated
-                      : generated == halvex::AbgCategory::Normal ? halvex::AbgCategory::RA
-                                                                 : halvex::AbgCategory::Normal);
+        practice->generateCase();
+        const halvex::AbgCategory generated = *practice->practice().teacher().generatedCategory();
+        practice->tick(right                                      ? generated
+                       : generated == halvex::AbgCategory::Normal ? halvex::AbgCategory::RA
+                                                                  : halvex::AbgCategory::Normal);
         const halvex::BloodGasSample &sample = session->generator().sample();
-        session->assessed({sample.pH, sample.PaCO2, sample.PaO2, sample.HCO3, sample.FiO2, sample.Age}, sample);
+        practice->assessed({sample.pH, sample.PaCO2, sample.PaO2, sample.HCO3, sample.FiO2, sample.Age}, sample);
     }
 };
 
@@ -112,7 +118,7 @@ void TestPages::teacherPageFollowsThePractice()
     // A click ticks exactly the box clicked, in the session as on the page.
     QTest::mouseClick(box(halvex::AbgCategory::MA), Qt::LeftButton, {}, QPoint(6, 8));
     QTest::mouseClick(box(halvex::AbgCategory::CRAK), Qt::LeftButton, {}, QPoint(6, 8));
-    QCOMPARE(bench.session->practice().ticked(), std::optional(halvex::AbgCategory::CRAK));
+    QCOMPARE(bench.practice->practice().ticked(), std::optional(halvex::AbgCategory::CRAK));
     QVERIFY(!box(halvex::AbgCategory::MA)->isChecked() && box(halvex::AbgCategory::CRAK)->isChecked());
 
     bench.answerOnce(true);
@@ -129,7 +135,7 @@ void TestPages::statisticsFollowThePractice()
     PageBench bench;
     PageWidget *page = bench.make(Page::Statistics);
     bench.answerOnce(false);
-    const int code = halvex::categoryCode(*bench.session->practice().teacher().generatedCategory());
+    const int code = halvex::categoryCode(*bench.practice->practice().teacher().generatedCategory());
     QCOMPARE(page->findChild<QLabel *>(QStringLiteral("lblStats%1").arg(code))->text(), QString("0 %"));
 }
 

@@ -3,7 +3,7 @@
 // The input panel pnlABG: the six fields of one blood gas with their labels and
 // units, the two read-only result fields and the Clear, Generate and Analyze
 // buttons, at their designed places; and what those buttons do (the Analyze
-// workflow, Generate of teacher mode, Clear), through the window's session.
+// workflow, Generate of teacher mode, Clear), through the window's sessions.
 
 #include "engine/BloodGasSample.h"
 #include "engine/InputValidation.h"

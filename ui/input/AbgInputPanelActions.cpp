@@ -12,6 +12,7 @@
 #include "ui/pages/ControlCaptions.h"
 #include "ui/pages/DecimalPreferences.h"
 #include "ui/pages/UnitPresentation.h"
+#include "ui/window/PracticeSession.h"
 #include "ui/window/WindowSession.h"
 #include "widgets/Announcer.h"
 #include "widgets/Hints.h"
@@ -42,7 +43,7 @@ void AbgInputPanel::btnAnalyzeClick()
 {
     WindowSession &session = m_context.session;
     setInputFieldsReadOnly(false);
-    session.analysisStarted();
+    m_context.practice.analysisStarted();
     clearAssessments();
 
     const halvex::AbgInput input = readInput();
@@ -60,7 +61,7 @@ void AbgInputPanel::btnAnalyzeClick()
     ResultFields output(*this, m_context.seams.boxes);
     const halvex::BloodGasSample sample = halvex::sampleInMmHg(input, presentation.unit);
     halvex::AssessAcidBase(output, sample, presentation.unit, presentation.language);
-    session.assessed(input, sample);
+    m_context.practice.assessed(input, sample);
     m_btnGenerate->setFocus();
     // Told after the focus has moved: a screen reader would cut it to say the focus.
     Announcer::announce(this, analysisNews(output.shown()));
@@ -80,12 +81,12 @@ void AbgInputPanel::btnClearClick()
 void AbgInputPanel::btnGenerateClick()
 {
     setInputFieldsReadOnly(true);
-    if (m_context.session.practice().teacher().awaitingAnalysis()
+    if (m_context.practice.practice().teacher().awaitingAnalysis()
         && !m_context.seams.boxes.confirm(
             QStringLiteral("Last generated ABG not analyzed, are you sure you want to generate another?")))
         return;
     clearAssessments();
-    m_context.session.generateCase();
+    m_context.practice.generateCase();
 }
 
 void AbgInputPanel::edtPhExit()

@@ -6,6 +6,7 @@
 
 #include "engine/GapExplanation.h"
 #include "teaching/Practice.h"
+#include "ui/window/PracticeSession.h"
 #include "ui/window/WindowSession.h"
 #include "widgets/NumericSpinField.h"
 
@@ -76,7 +77,7 @@ QString AbgInputPanel::caseNews() const
         values << value;
     }
     const WindowSession &session = m_context.session;
-    const bool generated = session.practice().teacher().caseInFields();
+    const bool generated = m_context.practice.practice().teacher().caseInFields();
     return session.text(generated ? halvex::OwnText::NewCase : halvex::OwnText::CaseLoaded)
         .arg(values.join(QStringLiteral(", ")));
 }

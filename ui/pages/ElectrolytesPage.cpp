@@ -4,6 +4,7 @@
 #include "numbers/NumberText.h"
 #include "ui/pages/ExplanationHtml.h"
 #include "ui/pages/PageText.h"
+#include "ui/window/ElectrolytesSession.h"
 #include "ui/window/WindowSession.h"
 #include "widgets/Announcer.h"
 #include "widgets/NumericSpinField.h"
@@ -100,19 +101,19 @@ ElectrolytesPage::ElectrolytesPage(PageContext &context, QWidget *parent)
 
     connect(m_albuminUnit, &QComboBox::activated, this, [this](int index) {
         const auto unit = static_cast<halvex::AlbuminUnit>(m_albuminUnit->itemData(index).toInt());
-        if (unit == session().albuminUnit())
+        if (unit == electrolytes().albuminUnit())
             return;
-        session().selectAlbuminUnit(unit);
+        electrolytes().selectAlbuminUnit(unit);
         // Told as the field is now named: "Albumin, g/dL".
         Announcer::announce(this, m_fields[Albumin]->accessibleName());
     });
     connect(m_clear, &QPushButton::clicked, this, [this] {
-        session().setElectrolytes({});
+        electrolytes().setElectrolytes({});
         // The reading went with the electrolytes it was read from.
         m_readingCleared = true;
         showReading();
     });
-    connect(&session(), &WindowSession::electrolytesChanged, this, &ElectrolytesPage::showElectrolytes);
+    connect(&electrolytes(), &ElectrolytesSession::electrolytesChanged, this, &ElectrolytesPage::showElectrolytes);
     connect(&session(), &WindowSession::assessmentChanged, this, [this] {
         m_readingCleared = false;
         showReading();
@@ -123,15 +124,15 @@ ElectrolytesPage::ElectrolytesPage(PageContext &context, QWidget *parent)
 
 void ElectrolytesPage::showElectrolytes()
 {
-    const halvex::Electrolytes &electrolytes = session().electrolytes();
+    const halvex::Electrolytes &held = electrolytes().electrolytes();
     m_showing = true;
-    const std::array<std::optional<double>, 3> values{electrolytes.sodium, electrolytes.chloride, electrolytes.albumin};
+    const std::array<std::optional<double>, 3> values{held.sodium, held.chloride, held.albumin};
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         // The value as it was typed, when it still reads as the one held.
         if (m_fields[i]->number() != values[i])
             m_fields[i]->setText(values[i] ? QString::fromStdString(halvex::formatUpTo(*values[i], 2)) : QString());
     }
-    m_albuminUnit->setCurrentIndex(m_albuminUnit->findData(int(session().albuminUnit())));
+    m_albuminUnit->setCurrentIndex(m_albuminUnit->findData(int(electrolytes().albuminUnit())));
     showAlbuminUnit();
     m_showing = false;
 }
@@ -140,19 +141,19 @@ void ElectrolytesPage::electrolytesEdited()
 {
     if (m_showing)
         return;
-    session().setElectrolytes({m_fields[Sodium]->number(), m_fields[Chloride]->number(), m_fields[Albumin]->number(),
-                               session().albuminUnit()});
+    electrolytes().setElectrolytes({m_fields[Sodium]->number(), m_fields[Chloride]->number(),
+                                    m_fields[Albumin]->number(), electrolytes().albuminUnit()});
 }
 
 void ElectrolytesPage::showAlbuminUnit()
 {
     // A step of 1 g/L, or 0.1 g/dL.
     m_fields[Albumin]->setSingleStep(
-        halvex::convertAlbumin(1, halvex::AlbuminUnit::GramsPerLitre, session().albuminUnit()));
+        halvex::convertAlbumin(1, halvex::AlbuminUnit::GramsPerLitre, electrolytes().albuminUnit()));
     // Named with its unit, as the other fields are: "Albumin, g/L".
     nameNumericField(m_fields[Albumin],
                      session().text(halvex::OwnText::Albumin) + QStringLiteral(", ")
-                         + albuminUnitText(session().albuminUnit()),
+                         + albuminUnitText(electrolytes().albuminUnit()),
                      session());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// What every part of the window works through: the window's one session, and
-// the outside world behind small interfaces (message boxes, the desktop, file
-// dialogs, the report runner), which tests replace with recorders.
+// What every part of the window works through: the window's one session, the
+// sessions of its practice and its electrolytes, and the outside world behind
+// small interfaces (message boxes, the desktop, file dialogs, the report
+// runner), which tests replace with recorders.
 
 #include "report/dialogs/ReportRunner.h"
 #include "ui/platform/Desktop.h"
@@ -13,6 +14,8 @@
 
 #include <memory>
 
+class ElectrolytesSession;
+class PracticeSession;
 class WindowSession;
 
 struct Seams {
@@ -26,4 +29,6 @@ struct Seams {
 struct PageContext {
     WindowSession &session;
     Seams &seams;
+    ElectrolytesSession &electrolytes;
+    PracticeSession &practice;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 // A page of the details area: it builds, connects and names its own widgets,
-// keeps them to itself, follows the session's signals and writes its texts in
+// keeps them to itself, follows the sessions' signals and writes its texts in
 // the language in force. The window only makes it, shows it and switches to it.
 // A screen reader meets it as a panel named as its side-bar item.
 
@@ -22,6 +22,8 @@ public:
 protected:
     PageContext &context() const { return m_context; }
     WindowSession &session() const { return m_context.session; }
+    ElectrolytesSession &electrolytes() const { return m_context.electrolytes; }
+    PracticeSession &practice() const { return m_context.practice; }
 
 private:
     PageContext &m_context;

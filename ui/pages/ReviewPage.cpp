@@ -5,6 +5,8 @@
 #include "ui/pages/ExplanationHtml.h"
 #include "ui/pages/PageText.h"
 #include "ui/pages/UnitPresentation.h"
+#include "ui/window/ElectrolytesSession.h"
+#include "ui/window/PracticeSession.h"
 #include "ui/window/WindowSession.h"
 #include "widgets/Contrast.h"
 #include "widgets/Hints.h"
@@ -72,14 +74,14 @@ ReviewPage::ReviewPage(PageContext &context, QWidget *parent)
     connect(m_answers, &QListWidget::currentRowChanged, this, &ReviewPage::showReviewedAnswer);
     connect(m_load, &QPushButton::clicked, this, &ReviewPage::loadReviewedAnswer);
     connect(m_save, &QPushButton::clicked, this, &ReviewPage::saveReview);
-    connect(&session(), &WindowSession::practiceChanged, this, &ReviewPage::showReview);
+    connect(&practice(), &PracticeSession::practiceChanged, this, &ReviewPage::showReview);
     connect(&session(), &WindowSession::unitChanged, this, &ReviewPage::showReviewedAnswer);
     showReview();
 }
 
 void ReviewPage::showReview()
 {
-    const halvex::SessionReview &review = session().practice().review();
+    const halvex::SessionReview &review = practice().practice().review();
     // The answer chosen stays chosen (loaded into the fields, say) while it is
     // listed and no new answer came; otherwise the newest is.
     const int chosenRow = m_answers->currentRow();
@@ -121,7 +123,7 @@ void ReviewPage::showReviewedAnswer()
         m_answer->setHtml(paragraphHtml(session().text(halvex::OwnText::NoAnswerYet)));
         return;
     }
-    const halvex::AnswerRecord &answer = session().practice().review().answers()[m_rows[std::size_t(row)]];
+    const halvex::AnswerRecord &answer = practice().practice().review().answers()[m_rows[std::size_t(row)]];
     m_answer->setHtml(explanationHtml(halvex::sampleOf(answer), halvex::verdictOf(answer),
                                       answer.variant ? halvex::CaseOrigin::Generated : halvex::CaseOrigin::Typed,
                                       session().presentation(), palette(), answer.electrolytes));
@@ -132,10 +134,10 @@ void ReviewPage::loadReviewedAnswer()
     const int row = m_answers->currentRow();
     if (row < 0 || std::size_t(row) >= m_rows.size())
         return;
-    const halvex::AnswerRecord &answer = session().practice().review().answers()[m_rows[std::size_t(row)]];
+    const halvex::AnswerRecord &answer = practice().practice().review().answers()[m_rows[std::size_t(row)]];
     session().loadSample(halvex::sampleOf(answer),
                          answer.variant ? halvex::CaseOrigin::Generated : halvex::CaseOrigin::Typed);
-    session().setElectrolytes(answer.electrolytes);
+    electrolytes().setElectrolytes(answer.electrolytes);
 }
 
 void ReviewPage::saveReview()
@@ -147,7 +149,7 @@ void ReviewPage::saveReview()
     if (path.isEmpty())
         return;
     std::ostringstream csv;
-    halvex::writeReviewCsv(csv, session().practice().review().answers(), session().presentation().language);
+    halvex::writeReviewCsv(csv, practice().practice().review().answers(), session().presentation().language);
     // Whole or not at all: the file is replaced only once it is written.
     WholeFile file(path, session().presentation().language);
     file.write(QByteArray::fromStdString(csv.str()));
@@ -160,7 +162,7 @@ void ReviewPage::saveReview()
 void ReviewPage::showPracticeFocus()
 {
     m_practiceFocus->setVisible(session().settings()[AppSetting::PracticeWeak].isOn());
-    const halvex::PracticeFocus focus = halvex::practiceFocus(session().practice().teacher());
+    const halvex::PracticeFocus focus = halvex::practiceFocus(practice().practice().teacher());
     QStringList favoured;
     for (const auto &[category, weight] : focus.weak)
         favoured << session().text(halvex::OwnText::PracticeWeight).arg(session().categoryName(category)).arg(weight);

@@ -3,6 +3,7 @@
 #include "ui/pages/CategoryControls.h"
 #include "ui/pages/ControlCaptions.h"
 #include "ui/pages/PageText.h"
+#include "ui/window/PracticeSession.h"
 #include "ui/window/WindowSession.h"
 #include "widgets/LabelTable.h"
 #include "widgets/Tags.h"
@@ -58,13 +59,13 @@ StatisticsPage::StatisticsPage(PageContext &context, QWidget *parent) : PageWidg
     page->addWidget(table);
     page->addStretch();
 
-    connect(&session(), &WindowSession::practiceChanged, this, &StatisticsPage::showStatistics);
+    connect(&practice(), &PracticeSession::practiceChanged, this, &StatisticsPage::showStatistics);
     showStatistics();
 }
 
 void StatisticsPage::showStatistics()
 {
-    const halvex::TeacherSession &teacher = session().practice().teacher();
+    const halvex::TeacherSession &teacher = practice().practice().teacher();
     for (const halvex::AbgCategoryInfo &info : halvex::abgCategories()) {
         const int code = halvex::categoryCode(info.category);
         if (const std::optional<std::string> text = teacher.categoryStatsText(info.category))

@@ -3,6 +3,7 @@
 #include "ui/pages/CategoryControls.h"
 #include "ui/pages/ControlCaptions.h"
 #include "ui/pages/PageText.h"
+#include "ui/window/PracticeSession.h"
 #include "ui/window/WindowSession.h"
 #include "widgets/CylinderGauge.h"
 #include "widgets/Tags.h"
@@ -58,7 +59,7 @@ TeacherPage::TeacherPage(PageContext &context, QWidget *parent)
     for (const Option &option : options) {
         option.box->setFixedHeight(kRowHeight);
         connect(option.box, &QCheckBox::clicked, this,
-                [this, setting = option.setting](bool on) { session().setOption(setting, on); });
+                [this, setting = option.setting](bool on) { practice().setOption(setting, on); });
         boxes->addWidget(option.box, option.row, option.column);
     }
     for (const halvex::AbgCategoryInfo &info : halvex::abgCategories()) {
@@ -110,38 +111,38 @@ TeacherPage::TeacherPage(PageContext &context, QWidget *parent)
     page->addStretch();
     page->addWidget(strip);
 
-    connect(&session(), &WindowSession::practiceChanged, this, &TeacherPage::showPractice);
+    connect(&practice(), &PracticeSession::practiceChanged, this, &TeacherPage::showPractice);
     showPractice();
 }
 
 QWidget *TeacherPage::entry()
 {
-    const std::optional<halvex::AbgCategory> ticked = session().practice().ticked();
+    const std::optional<halvex::AbgCategory> ticked = practice().practice().ticked();
     const halvex::AbgCategory first = ticked.value_or(halvex::abgCategories().front().category);
     return m_boxes[static_cast<std::size_t>(halvex::categoryCode(first))];
 }
 
 void TeacherPage::chkNormalClick(halvex::AbgCategory category)
 {
-    session().tick(category);
+    practice().tick(category);
 }
 
 void TeacherPage::showPractice()
 {
-    const halvex::Practice &practice = session().practice();
+    const halvex::Practice &held = practice().practice();
     // At most one box ticked: the one the session holds. Ticking by program runs no handler.
     for (const halvex::AbgCategoryInfo &info : halvex::abgCategories())
-        m_boxes[std::size_t(halvex::categoryCode(info.category))]->setChecked(practice.ticked() == info.category);
-    m_generated->setText(QString::number(practice.teacher().generatedCount()));
+        m_boxes[std::size_t(halvex::categoryCode(info.category))]->setChecked(held.ticked() == info.category);
+    m_generated->setText(QString::number(held.teacher().generatedCount()));
     nameCount();
-    m_gauge->setValue(practice.gauge());
+    m_gauge->setValue(held.gauge());
     const AppSettings &settings = session().settings();
     m_practiceWeak->setChecked(settings[AppSetting::PracticeWeak].isOn());
     m_realisticCases->setChecked(settings[AppSetting::RealisticCases].isOn());
     m_withElectrolytes->setChecked(settings[AppSetting::WithElectrolytes].isOn());
     // "Correct !" in green or "Incorrect" in red, whatever the interface language; empty for none.
     // The panel's news after Analyze tells it to a screen reader.
-    const halvex::Verdict verdict = practice.verdict();
+    const halvex::Verdict verdict = held.verdict();
     m_result->setText(QString::fromUtf8(halvex::verdictText(verdict)));
     if (verdict != halvex::Verdict::None)
         setTextColour(m_result, verdict == halvex::Verdict::Correct ? QColor(0, 128, 0) : QColor(255, 0, 0));

@@ -7,8 +7,10 @@
 #include "ui/platform/QtDesktop.h"
 #include "ui/platform/QtFileDialogs.h"
 #include "ui/window/Addresses.h"
+#include "ui/window/ElectrolytesSession.h"
 #include "ui/window/FrameLayout.h"
 #include "ui/window/PageStack.h"
+#include "ui/window/PracticeSession.h"
 #include "ui/window/SideBarItems.h"
 #include "ui/window/WindowFormSettings.h"
 #include "ui/window/WindowSession.h"
@@ -51,7 +53,9 @@ TfrmMain::TfrmMain(MessageBoxes &boxes, halvex::SeedSource seeds, QWidget *paren
     , m_seams{boxes, std::make_unique<QtDesktop>(this), std::make_unique<QtFileDialogs>(this), nullptr,
               QCoreApplication::applicationDirPath()}
     , m_session(new WindowSession(std::move(seeds), this))
-    , m_context{*m_session, m_seams}
+    , m_electrolytes(new ElectrolytesSession(*m_session, this))
+    , m_practice(new PracticeSession(*m_session, *m_electrolytes, this))
+    , m_context{*m_session, m_seams, *m_electrolytes, *m_practice}
     , m_formSettings(QStringLiteral("frmMain"))
     , m_qtTexts(this)
 {
@@ -87,7 +91,7 @@ TfrmMain::TfrmMain(MessageBoxes &boxes, halvex::SeedSource seeds, QWidget *paren
 
 TfrmMain::~TfrmMain()
 {
-    // FormDestroy: the statistics and the generator go with the window's session.
+    // FormDestroy: the statistics go with the window's practice, the generator with its session.
     // The fields lose the focus while they are destroyed, after this window has gone.
     m_input->edtPh()->setExitHandler(nullptr);
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
@@ -353,7 +357,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
-    m_session->practice().CreateCategoryStats();
+    m_practice->CreateCategoryStats();
     m_session->loadSettings();
     // The stored unit: a name other than mmHg's, in any letter case, is kPa; nothing stored is mmHg.
     const QString units = m_session->settings()[AppSetting::Units].text();

@@ -5,7 +5,7 @@
 // page switch, what the side bar's own items do (units, languages, the web
 // site), its life cycle and its settings. The side bar's items and the pages
 // are made from the side-bar table (SideBarItems, PageStack); the pages and
-// the input panel own their behaviour and meet only in the window's session.
+// the input panel own their behaviour and meet only in the window's sessions (PageContext).
 
 #include "engine/RandomSource.h"
 #include "settings/FormSettings.h"
@@ -25,6 +25,8 @@ class QFrame;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
+class ElectrolytesSession;
+class PracticeSession;
 class SideBarItems;
 class WindowSession;
 
@@ -42,6 +44,8 @@ public:
     Page pageShown() const;
     QLabel *statusLine() const { return m_statusLine; }
     WindowSession &session() const { return *m_session; }
+    ElectrolytesSession &electrolytes() const { return *m_electrolytes; }
+    PracticeSession &practice() const { return *m_practice; }
 
     // A page, made the first time it is shown or asked for.
     template <typename T>
@@ -101,6 +105,8 @@ private:
 
     Seams m_seams;
     WindowSession *m_session;
+    ElectrolytesSession *m_electrolytes;
+    PracticeSession *m_practice;
     PageContext m_context;
     FormSettings m_formSettings;
     bool m_shown = false;

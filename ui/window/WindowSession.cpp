@@ -1,9 +1,7 @@
 #include "ui/window/WindowSession.h"
 
-#include "engine/ElectrolyteDraw.h"
 #include "language/Language.h"
 #include "settings/SettingsStore.h"
-#include "teaching/WeakCategories.h"
 #include "ui/pages/CategoryControls.h"
 
 #include <QDir>
@@ -102,6 +100,7 @@ void WindowSession::applyStoredLanguage()
 void WindowSession::loadSettings()
 {
     m_settings.load(store());
+    emit settingsLoaded();
 }
 
 void WindowSession::saveSettings()
@@ -130,10 +129,7 @@ void WindowSession::checkStoreWritten()
 void WindowSession::fieldsWritten(halvex::CaseOrigin origin)
 {
     m_fieldsOrigin = origin;
-    const bool hadCase = m_practice.teacher().caseInFields();
-    m_practice.caseLeft();
-    if (hadCase)
-        emit practiceChanged();
+    emit caseLeft();
     forgetAssessment();
 }
 
@@ -143,52 +139,17 @@ void WindowSession::loadSample(const halvex::BloodGasSample &sample, halvex::Cas
     emit sampleLoaded(sample);
 }
 
+void WindowSession::loadGeneratedCase(const halvex::BloodGasSample &sample)
+{
+    m_fieldsOrigin = halvex::CaseOrigin::Generated;
+    forgetAssessment();
+    emit caseLoading();
+    emit sampleLoaded(sample);
+}
+
 halvex::TABG::DrawnCase WindowSession::generate(int variant)
 {
     return m_generator->GenerateCase(variant, m_settings[AppSetting::RealisticCases].isOn());
-}
-
-void WindowSession::generateCase()
-{
-    const int variant =
-        m_settings[AppSetting::PracticeWeak].isOn()
-            ? halvex::drawWeakVariant(halvex::weaknessWeights(m_practice.teacher()), m_generator->random())
-            : halvex::drawRandomVariant(m_generator->random());
-    // The generator's code 99 (no sample made) is no category.
-    const auto [drawnVariant, code] = generate(variant);
-    m_practice.generated(drawnVariant, halvex::categoryFromCode(code));
-    // Electrolytes that fit the new case, drawn after it; without the option
-    // none, since those of the case before would not belong to it.
-    halvex::Electrolytes drawn;
-    if (m_settings[AppSetting::WithElectrolytes].isOn()) {
-        drawn = halvex::drawElectrolytes(m_generator->sample().HCO3,
-                                         halvex::categoryFromCode(code).value_or(halvex::AbgCategory::Normal),
-                                         m_generator->random());
-        drawn.albumin = halvex::convertAlbumin(*drawn.albumin, drawn.albuminUnit, albuminUnit());
-        drawn.albuminUnit = albuminUnit();
-    }
-    setElectrolytes(drawn);
-    m_fieldsOrigin = halvex::CaseOrigin::Generated;
-    forgetAssessment();
-    emit practiceChanged();
-    emit sampleLoaded(m_generator->sample());
-}
-
-void WindowSession::tick(halvex::AbgCategory category)
-{
-    m_practice.tick(category);
-    emit practiceChanged();
-}
-
-void WindowSession::setOption(AppSetting option, bool on)
-{
-    m_settings[option].setOn(on);
-    emit practiceChanged();
-}
-
-void WindowSession::analysisStarted()
-{
-    m_practice.analysisStarted();
 }
 
 void WindowSession::analysisRefused()
@@ -196,53 +157,11 @@ void WindowSession::analysisRefused()
     forgetAssessment();
 }
 
-void WindowSession::assessed(const halvex::AbgInput &input, const halvex::BloodGasSample &sample)
+void WindowSession::assessed(const halvex::BloodGasSample &sample, std::optional<halvex::AnswerVerdict> verdict,
+                             const halvex::Electrolytes &electrolytes, std::string electrolytesRefused)
 {
-    const std::array<double, 6> shown{input.pH.value_or(0),
-                                      input.PaCO2.value_or(0),
-                                      input.PaO2.value_or(0),
-                                      input.HCO3.value_or(0),
-                                      input.FiO2,
-                                      input.Age};
-    const bool ticked = m_practice.ticked().has_value();
-    // Nothing is assessed from a refused electrolyte.
-    const std::optional<halvex::ElectrolyteFailure> refused = halvex::validateElectrolytes(m_electrolytes);
-    const halvex::Electrolytes assessedWith = refused ? halvex::Electrolytes{} : m_electrolytes;
-    m_assessment =
-        Assessment{sample, m_fieldsOrigin, m_practice.ScoreTeacherAnswer(shown, m_presentation.unit, assessedWith),
-                   assessedWith, refused ? halvex::electrolyteFailureText(*refused, captionLanguage()) : std::string()};
-    if (ticked)
-        emit practiceChanged();
+    m_assessment = Assessment{sample, m_fieldsOrigin, verdict, electrolytes, std::move(electrolytesRefused)};
     emit assessmentChanged();
-}
-
-void WindowSession::setElectrolytes(const halvex::Electrolytes &electrolytes)
-{
-    m_electrolytes = electrolytes;
-    m_electrolytes.albuminUnit = albuminUnit();
-    emit electrolytesChanged();
-}
-
-halvex::AlbuminUnit WindowSession::albuminUnit() const
-{
-    return halvex::albuminUnitNamed(m_settings[AppSetting::AlbuminUnit].text().toStdString())
-        .value_or(halvex::AlbuminUnit::GramsPerLitre);
-}
-
-void WindowSession::selectAlbuminUnit(halvex::AlbuminUnit unit)
-{
-    if (unit == albuminUnit())
-        return;
-    AppSettings::Value &stored = m_settings[AppSetting::AlbuminUnit];
-    if (unit == halvex::AlbuminUnit::GramsPerLitre)
-        stored.clear();
-    else
-        stored.setText(QString::fromLatin1(halvex::albuminUnitName(unit).data()));
-    // The albumin held keeps its amount in the new unit.
-    if (m_electrolytes.albumin)
-        *m_electrolytes.albumin = halvex::convertAlbumin(*m_electrolytes.albumin, m_electrolytes.albuminUnit, unit);
-    m_electrolytes.albuminUnit = unit;
-    emit electrolytesChanged();
 }
 
 void WindowSession::forgetAssessment()

@@ -1,15 +1,16 @@
 #pragma once
 
-// The session of one window, shared by its pages: the presentation (unit and
-// language in force), the practice session, the generator, the application
-// settings and their store, the values in the input fields and the
-// electrolytes typed beside them, and the last blood gas assessed. Parts of the window change it through its operations
-// and follow it through its signals; none reaches into another.
+// The session of one window, what all its pages share: the presentation (unit
+// and language in force, the caption set), the application settings and their
+// store, the generator, the values in the input fields and where they came
+// from, and the last blood gas assessed. The practice and the electrolytes
+// have sessions of their own (PracticeSession, ElectrolytesSession). Parts of
+// the window change it through its operations and follow it through its
+// signals; none reaches into another.
 
 #include "engine/AnionGap.h"
 #include "engine/BloodGasSample.h"
 #include "engine/Explanation.h"
-#include "engine/InputValidation.h"
 #include "engine/Presentation.h"
 #include "engine/RandomSource.h"
 #include "engine/SampleGenerator.h"
@@ -63,8 +64,6 @@ public:
     // Writes what was saved into the store; when it is not written, says why once.
     void checkStoreWritten();
 
-    halvex::Practice &practice() { return m_practice; }
-    const halvex::Practice &practice() const { return m_practice; }
     halvex::TABG &generator() { return *m_generator; }
     // A sample of the variant made by the generator, realistic while the
     // teacher page's option is on, as Generate and the sample page draw it.
@@ -73,25 +72,14 @@ public:
     // Where the values in the fields come from.
     halvex::CaseOrigin fieldsOrigin() const { return m_fieldsOrigin; }
     // The fields were written with other values than the case Generate made
-    // (typed, cleared, a sample, a reviewed answer): the case is left and
-    // nothing is explained until the next Analyze.
+    // (typed, cleared, a sample, a reviewed answer): the case is left
+    // (caseLeft) and nothing is explained until the next Analyze.
     void fieldsWritten(halvex::CaseOrigin origin);
     // Puts a blood gas (in mmHg) into the fields, as the sample page and the review do.
     void loadSample(const halvex::BloodGasSample &sample, halvex::CaseOrigin origin);
-    // Generate: a variant drawn as the options say, a sample of it made and put into the fields.
-    void generateCase();
-
-    // The answer boxes.
-    void tick(halvex::AbgCategory category);
-    // The practice options of the teacher page, stored only while on.
-    void setOption(AppSetting option, bool on);
-
-    // The electrolytes of the electrolytes page, as typed or generated, in the albumin unit in force.
-    const halvex::Electrolytes &electrolytes() const { return m_electrolytes; }
-    void setElectrolytes(const halvex::Electrolytes &electrolytes);
-    // The albumin unit: stored only while it is not g/L.
-    halvex::AlbuminUnit albuminUnit() const;
-    void selectAlbuminUnit(halvex::AlbuminUnit unit);
+    // Puts the case Generate made into the fields: nothing is explained until
+    // its Analyze, and the case is told (caseLoading) before its values are shown.
+    void loadGeneratedCase(const halvex::BloodGasSample &sample);
 
     // What the last Analyze assessed (in mmHg), where its values came from and
     // the verdict on the answer scored with it; the electrolytes it was
@@ -104,13 +92,12 @@ public:
         std::string electrolytesRefused;
     };
     const std::optional<Assessment> &assessment() const { return m_assessment; }
-    // Analyze: the fields are editable again and no case waits for its analysis.
-    void analysisStarted();
     // Analyze refused the values: nothing is explained.
     void analysisRefused();
-    // Analyze assessed these values (as the fields show them): the answer, if
-    // one is ticked for this case, is scored and recorded.
-    void assessed(const halvex::AbgInput &input, const halvex::BloodGasSample &sample);
+    // Analyze assessed this blood gas from the fields, with the verdict on the
+    // answer scored with it and the electrolytes assessed, or why they were refused.
+    void assessed(const halvex::BloodGasSample &sample, std::optional<halvex::AnswerVerdict> verdict,
+                  const halvex::Electrolytes &electrolytes, std::string electrolytesRefused);
 
     void requestPage(Page page) { emit pageRequested(page); }
     // The decimal preferences were saved: the fields take them.
@@ -120,13 +107,17 @@ signals:
     void unitChanged(halvex::PressureUnit from, halvex::PressureUnit to);
     void languageChanged();
     void sampleLoaded(const halvex::BloodGasSample &sample);
-    void electrolytesChanged();
-    void practiceChanged();
+    // The fields no longer hold a case Generate made, if they held one.
+    void caseLeft();
+    // A case Generate made goes into the fields: the last assessment is forgotten, its values come next.
+    void caseLoading();
     void assessmentChanged();
     void pageRequested(Page page);
     void decimalsChanged();
     // Why the settings were not written, naming the file.
     void settingsNotWritten(const QString &message);
+    // The settings were read from the store.
+    void settingsLoaded();
 
 private:
     void forgetAssessment();
@@ -137,8 +128,6 @@ private:
     AppSettings m_settings;
     bool m_toldNotWritten = false;
     std::unique_ptr<halvex::TABG> m_generator;
-    halvex::Practice m_practice;
     halvex::CaseOrigin m_fieldsOrigin = halvex::CaseOrigin::Typed;
     std::optional<Assessment> m_assessment;
-    halvex::Electrolytes m_electrolytes;
 };
