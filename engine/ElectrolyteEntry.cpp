@@ -31,12 +31,17 @@ std::optional<std::string_view> ElectrolyteEntry::storedAlbuminUnit() const
     return albuminUnitName(albuminUnit());
 }
 
-void ElectrolyteEntry::caseGenerated(const std::optional<Electrolytes> &drawn)
+void ElectrolyteEntry::load(const Electrolytes &electrolytes)
 {
-    Electrolytes held = drawn.value_or(Electrolytes{});
+    Electrolytes held = electrolytes;
     if (held.albumin)
         held.albumin = convertAlbumin(*held.albumin, held.albuminUnit, albuminUnit());
     set(held);
+}
+
+void ElectrolyteEntry::caseGenerated(const std::optional<Electrolytes> &drawn)
+{
+    load(drawn.value_or(Electrolytes{}));
 }
 
 ElectrolyteEntry::Assessed ElectrolyteEntry::assessed() const

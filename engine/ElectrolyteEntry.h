@@ -18,8 +18,11 @@ public:
     const Electrolytes &electrolytes() const { return m_electrolytes; }
     AlbuminUnit albuminUnit() const { return m_electrolytes.albuminUnit; }
 
-    // Typed or loaded: held as given, read in the unit in force.
+    // Typed: held as given, read in the unit in force.
     void set(const Electrolytes &electrolytes);
+    // Loaded with a reviewed answer: held with the albumin converted from the
+    // unit it was recorded in into the unit in force.
+    void load(const Electrolytes &electrolytes);
     // Another unit: the albumin held keeps its amount, converted. False, and
     // nothing changed, when the unit is in force already.
     bool selectAlbuminUnit(AlbuminUnit unit);

@@ -33,6 +33,8 @@ private slots:
     void theStoredUnitIsRead_data();
     void theStoredUnitIsRead();
     void typedValuesAreReadInTheUnitInForce();
+    void aReviewedAnswerKeepsItsAmount_data();
+    void aReviewedAnswerKeepsItsAmount();
     void aGeneratedCaseBringsItsOwn_data();
     void aGeneratedCaseBringsItsOwn();
     void analyzeAssessesOnlyValidElectrolytes_data();
@@ -113,6 +115,33 @@ void TestElectrolyteEntry::typedValuesAreReadInTheUnitInForce()
     entry.set({});
     QVERIFY(!entry.electrolytes().any());
     QCOMPARE(entry.albuminUnit(), gdl);
+}
+
+void TestElectrolyteEntry::aReviewedAnswerKeepsItsAmount_data()
+{
+    QTest::addColumn<AlbuminUnit>("recordedIn");
+    QTest::addColumn<double>("recorded");
+    QTest::addColumn<AlbuminUnit>("inForce");
+    QTest::addColumn<double>("held");
+    QTest::newRow("g/dL into g/L") << gdl << 3.8 << gl << 38.0;
+    QTest::newRow("g/L into g/dL") << gl << 38.0 << gdl << 3.8;
+    QTest::newRow("the same unit") << gdl << 3.8 << gdl << 3.8;
+}
+
+// An answer recorded in one unit and loaded after the unit changed shows the
+// same amount, not the same number.
+void TestElectrolyteEntry::aReviewedAnswerKeepsItsAmount()
+{
+    QFETCH(AlbuminUnit, recordedIn);
+    QFETCH(double, recorded);
+    QFETCH(AlbuminUnit, inForce);
+    QFETCH(double, held);
+    ElectrolyteEntry entry;
+    entry.selectAlbuminUnit(inForce);
+    entry.load({140.0, 104.0, recorded, recordedIn});
+    QCOMPARE(entry.electrolytes().sodium, std::optional(140.0));
+    QCOMPARE(entry.electrolytes().albumin, std::optional(held));
+    QCOMPARE(entry.electrolytes().albuminUnit, inForce);
 }
 
 void TestElectrolyteEntry::aGeneratedCaseBringsItsOwn_data()

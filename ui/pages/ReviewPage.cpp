@@ -137,7 +137,7 @@ void ReviewPage::loadReviewedAnswer()
     const halvex::AnswerRecord &answer = practice().practice().review().answers()[m_rows[std::size_t(row)]];
     session().loadSample(halvex::sampleOf(answer),
                          answer.variant ? halvex::CaseOrigin::Generated : halvex::CaseOrigin::Typed);
-    electrolytes().setElectrolytes(answer.electrolytes);
+    electrolytes().loadElectrolytes(answer.electrolytes);
 }
 
 void ReviewPage::saveReview()

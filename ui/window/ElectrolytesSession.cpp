@@ -16,6 +16,12 @@ void ElectrolytesSession::setElectrolytes(const halvex::Electrolytes &electrolyt
     emit electrolytesChanged();
 }
 
+void ElectrolytesSession::loadElectrolytes(const halvex::Electrolytes &electrolytes)
+{
+    m_entry.load(electrolytes);
+    emit electrolytesChanged();
+}
+
 void ElectrolytesSession::selectAlbuminUnit(halvex::AlbuminUnit unit)
 {
     if (!m_entry.selectAlbuminUnit(unit))

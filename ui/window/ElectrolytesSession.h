@@ -24,6 +24,8 @@ public:
     // As typed or generated, in the albumin unit in force.
     const halvex::Electrolytes &electrolytes() const { return m_entry.electrolytes(); }
     void setElectrolytes(const halvex::Electrolytes &electrolytes);
+    // A reviewed answer's, its albumin converted from the unit it was recorded in.
+    void loadElectrolytes(const halvex::Electrolytes &electrolytes);
     // The albumin unit: stored only while it is not g/L.
     halvex::AlbuminUnit albuminUnit() const { return m_entry.albuminUnit(); }
     void selectAlbuminUnit(halvex::AlbuminUnit unit);
