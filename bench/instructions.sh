@@ -41,9 +41,17 @@ per_row "English --explain" --language English --explain
 sheet=$(count "$cli" sheet --count 1000 --seed 1 --out "$work/sheet.pdf")
 awk -v s="$sheet" 'BEGIN { printf "halvex-cli sheet of 1000 gases: %.0f M instructions\n", s / 1e6 }'
 
+# Each probe ends once its window's first frame is painted; Halvex's also once
+# the page restored from its settings is painted.
+probe() { # probe, until
+  QT_QPA_PLATFORM=offscreen HALVEX_PROBE_START_NS=0 HALVEX_PROBE_UNTIL=$2 XDG_CONFIG_HOME="$work/settings" \
+    count "$build/bench/$1"
+}
 mkdir -p "$work/settings"
-halvex=$(QT_QPA_PLATFORM=offscreen HALVEX_PROBE_START_NS=0 XDG_CONFIG_HOME="$work/settings" \
-  count "$build/bench/probe_halvex")
-bare=$(QT_QPA_PLATFORM=offscreen HALVEX_PROBE_START_NS=0 count "$build/bench/probe_bare")
-awk -v h="$halvex" -v b="$bare" \
-  'BEGIN { printf "start-up: %.1f M instructions against %.1f M for a bare window, %.2fx\n", h / 1e6, b / 1e6, h / b }'
+halvex=$(probe probe_halvex frame)
+page=$(probe probe_halvex page)
+bare=$(probe probe_bare frame)
+awk -v h="$halvex" -v p="$page" -v b="$bare" 'BEGIN {
+  printf "start-up to the first frame painted: %.1f M instructions against %.1f M for a bare window, %.2fx (goal 1.15x)\n", h / 1e6, b / 1e6, h / b
+  printf "start-up to the restored page painted: %.1f M instructions, %.2fx the bare window\n", p / 1e6, p / b
+}'

@@ -1,15 +1,20 @@
 #pragma once
 
-// What a start-up probe reports once its window is shown and the event loop is
-// idle: the time since the driver started it and the peak memory so far.
+// What a start-up probe reports once its window's first frame has been painted
+// (or a later one, as the probe says): the time since the driver started it,
+// the peak memory so far and the processor time used.
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
-#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <sys/resource.h>
+#include <utility>
 
 inline long long monotonicNanoseconds()
 {
@@ -40,17 +45,42 @@ inline long long cpuMicroseconds()
            + usage.ru_stime.tv_usec;
 }
 
-// Prints "<nanoseconds since the driver's start> <peak kB> <processor microseconds>"
-// when the event loop is next idle, then ends the process.
-inline void reportWhenIdle()
+// Prints "<nanoseconds since the driver's start> <peak kB> <processor microseconds>",
+// then ends the process.
+[[noreturn]] inline void reportNow()
 {
-    QTimer::singleShot(0, [] {
-        const char *start = std::getenv("HALVEX_PROBE_START_NS");
-        const long long elapsed = start ? monotonicNanoseconds() - std::atoll(start) : -1;
-        std::printf("%lld %lld %lld\n", elapsed, peakKilobytes(), cpuMicroseconds());
-        std::fflush(stdout);
-        // Nothing after this point is measured; leaving at once keeps the
-        // process's instruction count (under callgrind) to the start-up alone.
-        std::_Exit(0);
-    });
+    const char *start = std::getenv("HALVEX_PROBE_START_NS");
+    const long long elapsed = start ? monotonicNanoseconds() - std::atoll(start) : -1;
+    std::printf("%lld %lld %lld\n", elapsed, peakKilobytes(), cpuMicroseconds());
+    std::fflush(stdout);
+    // Nothing after this point is measured; leaving at once keeps the
+    // process's instruction count (under callgrind) to the start-up alone.
+    std::_Exit(0);
 }
+
+// Reports once a widget `counts` accepts has been painted and the frame that
+// painted it has been flushed to the window: a widget's paint runs inside the
+// window's expose or update request, which paints every dirty widget and then
+// flushes the backing store, so a report posted from the paint runs after both.
+class ReportWhenPainted : public QObject {
+public:
+    explicit ReportWhenPainted(std::function<bool(const QWidget &)> counts) : m_counts(std::move(counts))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && m_counts(*static_cast<const QWidget *>(watched))) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this, [] { reportNow(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(const QWidget &)> m_counts;
+};

@@ -1,4 +1,5 @@
-// The yardstick: a bare Qt window (a QMainWindow with one label) shown and idle.
+// The yardstick: a bare Qt window (a QMainWindow with one label), up to its
+// first frame painted.
 
 #include "ProbeReport.h"
 
@@ -11,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QMainWindow window;
     window.setCentralWidget(new QLabel(QStringLiteral("Hello"), &window));
+    const ReportWhenPainted report([](const QWidget &) { return true; });
     window.show();
-    reportWhenIdle();
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // Starts Halvex (without its splash wait) and a bare Qt window many times each,
-// in turn, and compares the median time from process start to the window shown
-// and idle, and the median peak memory. Both read and write their settings in
+// in turn, and compares the median time from process start to the window's
+// first frame painted (and for Halvex also to the frame that paints the page
+// restored from its settings), and the median peak memory. Both read and write their settings in
 // a folder made for the run and removed after it, so the user's stay untouched.
 // What the probes print on their error stream is not shown. 101 runs each
 // unless told otherwise: the fastest of fewer depends too much on luck.
@@ -31,7 +32,7 @@ long long monotonicNanoseconds()
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
-bool runProbe(const char *path, const std::string &settings, Sample &sample)
+bool runProbe(const char *path, const std::string &settings, const char *until, Sample &sample)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -44,6 +45,7 @@ bool runProbe(const char *path, const std::string &settings, Sample &sample)
         setenv("HALVEX_PROBE_START_NS", start.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+        setenv("HALVEX_PROBE_UNTIL", until, 1);
         if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
             dup2(quiet, STDERR_FILENO);
         execl(path, path, static_cast<char *>(nullptr));
@@ -85,10 +87,11 @@ int main(int argc, char *argv[])
         std::perror("startup_bench: a settings folder");
         return 1;
     }
-    std::vector<double> halvexTimes, bareTimes, halvexMemory, bareMemory, halvexCpu, bareCpu;
+    std::vector<double> halvexTimes, bareTimes, halvexMemory, bareMemory, halvexCpu, bareCpu, pageTimes;
     for (int i = 0; i < runs; ++i) {
-        Sample halvex{}, bare{};
-        if (!runProbe(HALVEX_PROBE, settings, halvex) || !runProbe(BARE_PROBE, settings, bare)) {
+        Sample halvex{}, bare{}, page{};
+        if (!runProbe(HALVEX_PROBE, settings, "frame", halvex) || !runProbe(BARE_PROBE, settings, "frame", bare)
+            || !runProbe(HALVEX_PROBE, settings, "page", page)) {
             std::fprintf(stderr, "a start-up probe failed\n");
             std::filesystem::remove_all(settings);
             return 1;
@@ -99,6 +102,7 @@ int main(int argc, char *argv[])
         bareMemory.push_back(bare.megabytes);
         halvexCpu.push_back(halvex.cpuMilliseconds);
         bareCpu.push_back(bare.cpuMilliseconds);
+        pageTimes.push_back(page.milliseconds);
     }
     std::filesystem::remove_all(settings);
     // The fastest run shows the cost with the least disturbance from the rest of the machine.
@@ -106,10 +110,12 @@ int main(int argc, char *argv[])
     const double hf = fastest(halvexTimes), bf = fastest(bareTimes);
     const double hm = median(halvexMemory), bm = median(bareMemory);
     const double hc = median(halvexCpu), bc = median(bareCpu);
-    std::printf("start-up to window shown and idle, %d runs each, in turn (offscreen):\n", runs);
+    std::printf("start-up to the first frame painted, %d runs each, in turn (offscreen):\n", runs);
     std::printf("               median     fastest    processor  peak memory\n");
     std::printf("  halvex       %7.1f ms %7.1f ms %7.1f ms %7.1f MB\n", ht, hf, hc, hm);
     std::printf("  bare window  %7.1f ms %7.1f ms %7.1f ms %7.1f MB\n", bt, bf, bc, bm);
-    std::printf("  ratio        %7.2f x  %7.2f x  %7.2f x  %7.2f x\n", ht / bt, hf / bf, hc / bc, hm / bm);
+    std::printf("  ratio        %7.2f x  %7.2f x  %7.2f x  %7.2f x   (goals: time 1.10 x, memory 1.10 x)\n", ht / bt,
+                hf / bf, hc / bc, hm / bm);
+    std::printf("  halvex to the restored page painted: %.1f ms median\n", median(pageTimes));
     return 0;
 }
