@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <optional>
+
 namespace {
 
 constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
@@ -19,6 +21,22 @@ constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kTextOnBackground[
     {QPalette::ButtonText, QPalette::Button}, {QPalette::Link, QPalette::Base},
     {QPalette::LinkVisited, QPalette::Base},
 };
+
+// What the mends of a palette depend on: each brush's colour and style.
+QByteArray colourKey(const QPalette &palette)
+{
+    QByteArray key;
+    key.reserve(std::size(kGroups) * QPalette::NColorRoles * (sizeof(quint64) + 1));
+    for (const QPalette::ColorGroup group : kGroups) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush &brush = palette.brush(group, static_cast<QPalette::ColorRole>(role));
+            const quint64 colour = brush.color().rgba64();
+            key.append(reinterpret_cast<const char *>(&colour), sizeof colour);
+            key.append(static_cast<char>(brush.style()));
+        }
+    }
+    return key;
+}
 
 } // namespace
 
@@ -42,12 +60,21 @@ QColor ReadableStyle::buttonFace(const QPalette &palette, QPalette::ColorGroup g
         baseStyle()->drawPrimitive(PE_PanelButtonCommand, &option, &painter);
     }
     QColor closest = palette.color(group, QPalette::Button);
-    // Inside the frame, where the caption stands.
+    double closestRatio = contrastRatio(text, closest);
+    // Inside the frame, where the caption stands. A face is painted in runs of
+    // one colour: each run is measured once.
+    std::optional<QRgb> measured;
     for (int y = 5; y < face.height() - 5; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(face.constScanLine(y));
         for (int x = 5; x < face.width() - 5; ++x) {
+            if (row[x] == measured)
+                continue;
+            measured = row[x];
             const QColor pixel = face.pixelColor(x, y);
-            if (contrastRatio(text, pixel) < contrastRatio(text, closest))
+            if (const double ratio = contrastRatio(text, pixel); ratio < closestRatio) {
                 closest = pixel;
+                closestRatio = ratio;
+            }
         }
     }
     return closest;
@@ -76,9 +103,10 @@ std::vector<ReadableStyle::Mend> ReadableStyle::mendsFor(const QPalette &palette
 
 const std::vector<ReadableStyle::Mend> &ReadableStyle::mendsOf(const QPalette &palette)
 {
-    auto found = m_mends.find(palette.cacheKey());
+    const QByteArray key = colourKey(palette);
+    auto found = m_mends.find(key);
     if (found == m_mends.end())
-        found = m_mends.insert(palette.cacheKey(), mendsFor(palette));
+        found = m_mends.insert(key, mendsFor(palette));
     return *found;
 }
 

@@ -40,14 +40,15 @@ private:
         QColor colour;
     };
 
-    // What the palette needs, worked out once for each palette met.
+    // What the palette needs, worked out once for each set of colours met:
+    // widgets given copies of one palette share the work.
     const std::vector<Mend> &mendsOf(const QPalette &palette);
     std::vector<Mend> mendsFor(const QPalette &palette) const;
     QColor buttonFace(const QPalette &palette, QPalette::ColorGroup group, const QColor &text) const;
     void drawFocusFrame(const QStyleOption &option, const QRect &around, QPainter *painter,
                         const QWidget *widget) const;
 
-    QHash<qint64, std::vector<Mend>> m_mends;
+    QHash<QByteArray, std::vector<Mend>> m_mends;
 };
 
 // Puts the readable style over the application's style in force, once.
