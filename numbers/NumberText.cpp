@@ -78,23 +78,24 @@ void writeUnits(std::string &text, bool negative, std::uint64_t units, int decim
 std::optional<double> plainDecimal(std::string_view text)
 {
     constexpr std::size_t kMostDigits = std::size(kPowersOfTen) - 1;
+    const char *at = text.data();
+    const char *const end = at + text.size();
+    // Beyond fifteen digits `whole` may wrap, but the text is then left to from_chars.
     std::uint64_t whole = 0;
-    std::size_t digits = 0;
+    const auto digits = [&] {
+        const char *const first = at;
+        for (; at != end && static_cast<unsigned char>(*at - '0') < 10; ++at)
+            whole = whole * 10 + static_cast<std::uint64_t>(*at - '0');
+        return static_cast<std::size_t>(at - first);
+    };
+    const std::size_t integer = digits();
     std::size_t decimals = 0;
-    bool point = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (++digits > kMostDigits)
-                return std::nullopt;
-            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-            decimals += point ? 1 : 0;
-        } else if (c == '.' && !point && digits > 0) {
-            point = true;
-        } else {
+    if (integer > 0 && at != end && *at == '.') {
+        ++at;
+        if ((decimals = digits()) == 0)
             return std::nullopt;
-        }
     }
-    if (digits == 0 || (point && decimals == 0))
+    if (at != end || integer == 0 || integer + decimals > kMostDigits)
         return std::nullopt;
     return static_cast<double>(whole) / kPowersOfTen[decimals];
 }
