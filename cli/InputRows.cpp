@@ -190,10 +190,13 @@ void InputRows::read(InputRow &row) const
     row.electrolytes = {};
     row.invalid.clear();
     const std::vector<std::string_view> &fields = m_record.fields;
-    for (std::size_t column = 0; column < kInputColumns.size(); ++column) {
-        const std::optional<std::size_t> place = m_header ? (*m_header)[column] : std::optional<std::size_t>(column);
-        if (place && *place < fields.size())
-            row.columns[column] = fields[*place];
+    if (m_header) {
+        for (std::size_t column = 0; column < kInputColumns.size(); ++column) {
+            if (const std::optional<std::size_t> place = (*m_header)[column]; place && *place < fields.size())
+                row.columns[column] = fields[*place];
+        }
+    } else {
+        std::copy_n(fields.begin(), std::min(fields.size(), row.columns.size()), row.columns.begin());
     }
     if (m_record.unterminatedQuote) {
         row.invalid = "unterminated quoted field";
@@ -218,12 +221,13 @@ void InputRows::read(InputRow &row) const
     // An empty O2 % is room air and an empty age is 0, as in the window.
     std::array<std::optional<double>, kInputColumns.size()> values;
     std::string number;
+    const bool decimalComma = separator() == ';';
     for (std::size_t i = 0; i < row.columns.size(); ++i) {
         std::string_view text = trimmed(row.columns[i]);
         if (text.empty())
             continue;
         // Beside semicolons, a decimal comma (a point is read too).
-        if (separator() == ';' && text.find(',') != std::string_view::npos) {
+        if (decimalComma && text.find(',') != std::string_view::npos) {
             number.assign(text);
             std::replace(number.begin(), number.end(), ',', '.');
             text = number;

@@ -156,21 +156,25 @@ bool CsvReader::readPlainLine(CsvRecordView &record)
     const char *const end = m_block.data() + m_size;
     const char *field = m_block.data() + m_position;
     std::size_t count = 0;
+    // The views of the record before keep their room.
+    std::size_t held = record.fields.size();
     for (const char *at = field;; ++at) {
         // The line feed past the block's end stops this too.
         while (!m_special[static_cast<unsigned char>(*at)])
             ++at;
         const char c = *at;
-        if (c == '"' || at == end || (c == '\r' && at + 1 == end))
+        if (c != m_separator && (c == '"' || at == end || (c == '\r' && at + 1 == end)))
             return false; // quoted, or going on past the block (or a CRLF split by it)
         const auto length = static_cast<std::size_t>(at - field);
         if (count < CsvRecord::kMaxFields) {
             if (length > CsvRecord::kMaxFieldBytes)
                 return false;
-            if (count < record.fields.size())
+            if (count < held) {
                 record.fields[count] = {field, length};
-            else
+            } else {
                 record.fields.emplace_back(field, length);
+                ++held;
+            }
         }
         ++count;
         field = at + 1;
@@ -180,7 +184,8 @@ bool CsvReader::readPlainLine(CsvRecordView &record)
         if (c == '\r' && at[1] == '\n')
             ++field;
         m_position = static_cast<std::size_t>(field - m_block.data());
-        record.fields.resize(std::min(count, CsvRecord::kMaxFields));
+        if (held > count)
+            record.fields.resize(count);
         record.fieldCount = count;
         record.fieldCutShort = false;
         record.unterminatedQuote = false;
