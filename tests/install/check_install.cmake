@@ -63,7 +63,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
 if(EXISTS ${PREFIX}/sheet.pdf)
   file(READ ${PREFIX}/sheet.pdf start LIMIT 5)
 endif()
-if(failed OR NOT start STREQUAL "%PDF-")
+if(failed OR NOT start MATCHES "^%PDF-")
   message(FATAL_ERROR "installed halvex-cli sheet (${failed}): ${said}")
 endif()
 
