@@ -1,6 +1,7 @@
 #!/bin/sh
 # Instruction counts, stable on a shared machine where wall clocks are not:
-# halvex-cli assess a row (English, French, with --explain), the 1000-gas
+# halvex-cli assess a row (English, French, with --explain) and the whole run
+# of a one-row assess, each beside its goal, the 1000-gas
 # sheet, and the window's start-up against a bare Qt window. Each figure under
 # valgrind's callgrind; without valgrind it says so and stops.
 # Usage: instructions.sh path/to/build (a release build)
@@ -26,17 +27,32 @@ count() {
   awk -F, 'NR > 1 { printf "%s,%s,%s,%s,%s,%s\n", $4, $5, $6, $7, $8, $9 }' >"$work/input.csv"
 head -n 1 "$work/input.csv" >"$work/one.csv"
 
-per_row() { # label, then the options of assess
+# The goals beside the figures: the whole run of a one-row assess, and each
+# further row in English and French.
+one_row_goal=5000000
+row_goal=3000
+
+per_row() { # label, the goal a row (or -), then the options of assess
   label=$1
-  shift
+  goal=$2
+  shift 2
   fixed=$(count "$cli" assess "$@" "$work/one.csv")
   all=$(count "$cli" assess "$@" "$work/input.csv")
-  awk -v l="$label" -v f="$fixed" -v a="$all" -v n="$rows" \
-    'BEGIN { printf "halvex-cli assess %s: %d instructions a row\n", l, (a - f) / (n - 1) }'
+  awk -v l="$label" -v g="$goal" -v f="$fixed" -v a="$all" -v n="$rows" -v og="$one_row_goal" 'BEGIN {
+    r = (a - f) / (n - 1)
+    if (g == "-") {
+      printf "halvex-cli assess %s: %d instructions a row\n", l, r
+      printf "halvex-cli assess %s of one row: %.2f M instructions in all\n", l, f / 1e6
+      exit
+    }
+    printf "halvex-cli assess %s: %d instructions a row (goal %d: %s)\n", l, r, g, r <= g ? "met" : "NOT MET"
+    printf "halvex-cli assess %s of one row: %.2f M instructions in all (goal %.0f M: %s)\n", l, f / 1e6, og / 1e6,
+      f <= og ? "met" : "NOT MET"
+  }'
 }
-per_row "English" --language English
-per_row "French" --language French
-per_row "English --explain" --language English --explain
+per_row "English" "$row_goal" --language English
+per_row "French" "$row_goal" --language French
+per_row "English --explain" - --language English --explain
 
 sheet=$(count "$cli" sheet --count 1000 --seed 1 --out "$work/sheet.pdf")
 awk -v s="$sheet" 'BEGIN { printf "halvex-cli sheet of 1000 gases: %.0f M instructions\n", s / 1e6 }'

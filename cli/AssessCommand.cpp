@@ -51,9 +51,13 @@ std::vector<std::string> headerNames(PressureUnit unit, bool electrolytes, bool 
     return names;
 }
 
+// The category codes as written.
+constexpr std::array<std::string_view, kCategoryCount> kCategoryCodes{"0", "1", "2",  "3",  "4",  "5",  "6", "7",
+                                                                      "8", "9", "10", "11", "12", "13", "14"};
+
 struct RowResult {
     std::string_view outcome;
-    std::string categoryCode;
+    std::string_view categoryCode;
     std::string acidBase;
     std::string oxygenation;
     std::string message;
@@ -217,7 +221,7 @@ void assessRow(RowResult &row, const InputRow &read, const Presentation &present
     switch (outcome.kind) {
     case AcidBaseOutcomeKind::Category:
         row.outcome = "category";
-        row.categoryCode = std::to_string(categoryCode(outcome.category));
+        row.categoryCode = kCategoryCodes[static_cast<std::size_t>(categoryCode(outcome.category))];
         break;
     case AcidBaseOutcomeKind::FullCompensation:
         row.outcome = "full-compensation";
@@ -232,7 +236,7 @@ void assessRow(RowResult &row, const InputRow &read, const Presentation &present
 void clear(RowResult &row, bool explained)
 {
     row.outcome = {};
-    row.categoryCode.clear();
+    row.categoryCode = {};
     row.acidBase.clear();
     row.oxygenation.clear();
     row.message.clear();

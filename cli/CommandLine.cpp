@@ -4,20 +4,16 @@
 #include "cli/AssessCommand.h"
 #include "cli/GenerateCommand.h"
 #include "cli/HelpText.h"
+#include "cli/SheetModuleLoader.h"
 #include "csv/StreamFailures.h"
 #include "engine/AnionGap.h"
 #include "engine/Presentation.h"
 #include "engine/SampleGenerator.h"
 #include "language/Language.h"
-#include "product/ProductInfo.h"
-#include "report/ExerciseSheet.h"
-#include "report/PdfOutput.h"
-#include "resources/artwork/Artwork.h"
+#include "language/OwnTexts.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QLocale>
 
 #include <filesystem>
 #include <fstream>
@@ -66,15 +62,15 @@ std::string languageFrom(const QString &text)
 }
 
 // "a4" or "letter" in any capitalisation; without the option the locale's paper.
-QPageSize::PageSizeId paperFrom(const std::optional<QString> &text)
+SheetPaper paperFrom(const std::optional<QString> &text)
 {
     if (!text)
-        return localePaper(QLocale());
+        return SheetPaper::Locale;
     const QString lower = text->toLower();
     if (lower == QLatin1String("a4"))
-        return QPageSize::A4;
+        return SheetPaper::A4;
     if (lower == QLatin1String("letter"))
-        return QPageSize::Letter;
+        return SheetPaper::Letter;
     throw CommandFailure{QStringLiteral("--paper must be a4 or letter, not \"%1\"").arg(*text)};
 }
 
@@ -387,21 +383,23 @@ int runSheetCommand(const QStringList &arguments, std::ostream &out)
     // Qt opens files by their UTF-8 names only.
     if (argumentBytes(target) != target.toStdString())
         throw CommandFailure{QStringLiteral("--out needs a file name in UTF-8")};
-    const Presentation presentation{unitsFrom(parser.value(units)), languageFrom(parser.value(language))};
-    const SheetOptions options{.explained = parser.isSet(explain),
-                               .electrolytes = parser.isSet(electrolytes),
-                               .realistic = parser.isSet(realistic),
-                               .paper =
-                                   paperFrom(parser.isSet(paper) ? std::optional(parser.value(paper)) : std::nullopt)};
-    SeedSource seeds = seedsFrom(parser, seed);
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        throw CommandFailure{QStringLiteral("sheet needs the graphical part of Qt to draw its pages")};
-
-    TABG abg(std::move(seeds));
-    ExerciseSheet sheet(artwork::reportLogo(), QStringLiteral(HALVEX_WEBSITE));
-    sheet.fill(abg, rows, presentation, options);
-    if (const std::optional<PdfFailure> failure = writeReportPdf(sheet.report(), target, halvex::kLanguageEnglish))
-        throw CommandFailure{QStringLiteral("cannot write %1: %2").arg(target, failure->reason)};
+    const SheetRequest request{
+        .rows = rows,
+        .presentation = {unitsFrom(parser.value(units)), languageFrom(parser.value(language))},
+        .explained = parser.isSet(explain),
+        .electrolytes = parser.isSet(electrolytes),
+        .realistic = parser.isSet(realistic),
+        .paper = paperFrom(parser.isSet(paper) ? std::optional(parser.value(paper)) : std::nullopt),
+        .seeds = seedsFrom(parser, seed),
+        .target = target,
+    };
+    const QString modulePath = sheetModulePath();
+    const LoadedSheetModule module = loadSheetModule(modulePath);
+    if (!module.write)
+        throw CommandFailure{QString::fromUtf8(ownText(OwnText::SheetModuleMissing, request.presentation.language))
+                                 .arg(modulePath, module.failure)};
+    if (QString failure; !module.write(request, failure))
+        throw CommandFailure{failure};
     return ExitOk;
 }
 

@@ -110,7 +110,7 @@ InputRows::InputRows(std::istream &input, const ReadOptions &options)
     while (m_reader.next(m_record)) {
         if (m_record.isBlank())
             continue;
-        const bool header = (!options.separator && readSemicolonHeader(options)) || readHeader(options);
+        const bool header = (!options.separator && readSemicolonHeader(options)) || readHeader(m_record, options);
         m_firstRowWaiting = !header;
         m_readsElectrolytes = m_header ? std::any_of(m_header->begin() + kBloodGasColumns, m_header->end(),
                                                      [](const auto &place) { return place.has_value(); })
@@ -125,27 +125,22 @@ bool InputRows::readSemicolonHeader(const ReadOptions &options)
     if (m_record.fieldCount != 1 || m_record.unterminatedQuote || m_record.fieldCutShort
         || m_record.fields.front().find(';') == std::string::npos)
         return false;
-    std::istringstream line(m_record.fields.front());
+    std::istringstream line{std::string(m_record.fields.front())};
     CsvReader semicolons(line, ';');
-    CsvRecord names;
-    if (!semicolons.next(names))
+    CsvRecordView names;
+    if (!semicolons.next(names) || !readHeader(names, options))
         return false;
-    std::swap(names, m_record);
-    if (readHeader(options)) {
-        m_reader.setSeparator(';');
-        return true;
-    }
-    std::swap(names, m_record);
-    return false;
+    m_reader.setSeparator(';');
+    return true;
 }
 
-bool InputRows::readHeader(const ReadOptions &options)
+bool InputRows::readHeader(const CsvRecordView &names, const ReadOptions &options)
 {
     std::array<std::optional<std::size_t>, kInputColumns.size()> places{};
     std::array<PressureName, 2> pressures{}; // PaCO2's and PaO2's
     std::optional<std::string> twice;        // a column named twice, and where
-    for (std::size_t field = 0; field < m_record.fields.size(); ++field) {
-        const std::string_view name = trimmed(m_record.fields[field]);
+    for (std::size_t field = 0; field < names.fields.size(); ++field) {
+        const std::string_view name = trimmed(names.fields[field]);
         for (std::size_t column = 0; column < kInputColumns.size(); ++column) {
             std::optional<PressureUnit> unit;
             if (!namesColumn(name, column, unit))
@@ -168,7 +163,7 @@ bool InputRows::readHeader(const ReadOptions &options)
         throw HeaderConflict{*twice};
     m_presentation.unit = headerUnit(pressures[0], pressures[1], options);
     m_header = places;
-    m_headerFields = m_record.fieldCount;
+    m_headerFields = names.fieldCount;
     return true;
 }
 
@@ -194,11 +189,14 @@ void InputRows::read(InputRow &row) const
     row.input.reset();
     row.electrolytes = {};
     row.invalid.clear();
-    const std::vector<std::string> &fields = m_record.fields;
-    for (std::size_t column = 0; column < kInputColumns.size(); ++column) {
-        const std::optional<std::size_t> place = m_header ? (*m_header)[column] : std::optional<std::size_t>(column);
-        if (place && *place < fields.size())
-            row.columns[column] = fields[*place];
+    const std::vector<std::string_view> &fields = m_record.fields;
+    if (m_header) {
+        for (std::size_t column = 0; column < kInputColumns.size(); ++column) {
+            if (const std::optional<std::size_t> place = (*m_header)[column]; place && *place < fields.size())
+                row.columns[column] = fields[*place];
+        }
+    } else {
+        std::copy_n(fields.begin(), std::min(fields.size(), row.columns.size()), row.columns.begin());
     }
     if (m_record.unterminatedQuote) {
         row.invalid = "unterminated quoted field";
@@ -223,12 +221,13 @@ void InputRows::read(InputRow &row) const
     // An empty O2 % is room air and an empty age is 0, as in the window.
     std::array<std::optional<double>, kInputColumns.size()> values;
     std::string number;
+    const bool decimalComma = separator() == ';';
     for (std::size_t i = 0; i < row.columns.size(); ++i) {
         std::string_view text = trimmed(row.columns[i]);
         if (text.empty())
             continue;
         // Beside semicolons, a decimal comma (a point is read too).
-        if (separator() == ';' && text.find(',') != std::string_view::npos) {
+        if (decimalComma && text.find(',') != std::string_view::npos) {
             number.assign(text);
             std::replace(number.begin(), number.end(), ',', '.');
             text = number;

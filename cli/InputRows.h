@@ -80,14 +80,15 @@ public:
     bool readsElectrolytes() const { return m_readsElectrolytes; }
 
 private:
-    bool readHeader(const ReadOptions &options);
+    // Whether the row is a header; if it is, where it names each value.
+    bool readHeader(const CsvRecordView &names, const ReadOptions &options);
     // Whether the first row is a header written with semicolons, which are
     // then the separator.
     bool readSemicolonHeader(const ReadOptions &options);
     void read(InputRow &row) const;
 
     CsvReader m_reader;
-    CsvRecord m_record;
+    CsvRecordView m_record; // the row read last, where the reader holds it
     Presentation m_presentation;
     AlbuminUnit m_albuminUnit;
     // The first row, read to look for a header, is no header and waits to be handed out.

@@ -1,9 +1,9 @@
 #include "cli/ArgumentText.h"
 #include "cli/CommandLine.h"
+#include "cli/SheetModuleLoader.h"
 #include "process/StandardDescriptors.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +13,7 @@
 
 namespace {
 
-// Only the sheet draws pages; it needs the graphical part of Qt, on no screen.
+// Only the sheet draws pages; it needs the graphical part of Qt, which its module brings.
 bool drawsPages(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -55,12 +55,18 @@ int main(int argc, char *argv[])
     static int qtArgc = 1;
     std::unique_ptr<QCoreApplication> app;
     if (drawsPages(argc, argv)) {
-        // Pages are drawn off any screen, whatever window system the environment names.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(qtArgc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(qtArgc, argv);
+        // The module is found from the program's place, which an application
+        // knows; the graphical one the module makes takes its place. Without
+        // the module the sheet says so, once its options are read.
+        const QString modulePath = [argv] {
+            QCoreApplication finder(qtArgc, argv);
+            return halvex::cli::sheetModulePath();
+        }();
+        if (const auto module = halvex::cli::loadSheetModule(modulePath); module.makeApplication)
+            app.reset(module.makeApplication(qtArgc, argv));
     }
+    if (!app)
+        app = std::make_unique<QCoreApplication>(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("halvex-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVEX_VERSION));
     std::ios::sync_with_stdio(false);

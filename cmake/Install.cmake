@@ -1,16 +1,11 @@
 # Where everything goes when Halvex is installed, and the Debian package.
 #
 # The program keeps its printing module, help and licence agreement in its own
-# folder: on Linux that folder is halvex/ in the library folder (lib/halvex, or
-# lib/x86_64-linux-gnu/halvex on Debian under /usr), started through bin/halvex;
-# elsewhere the executable and its documents share the installation's bin folder.
-include(GNUInstallDirs)
-
+# folder (cmake/ProgramFolder.cmake), and halvex-cli its sheet module; on Linux
+# the program is started through bin/halvex.
 if(UNIX AND NOT APPLE)
-  set(HALVEX_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/halvex)
   # The launcher finds the program by its place relative to the launcher's own,
   # so that it follows the library folder and a prefix given at install time.
-  file(RELATIVE_PATH HALVEX_PROGRAM_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/halvex)
   configure_file(resources/desktop/halvex-launcher.sh.in ${PROJECT_BINARY_DIR}/halvex-launcher.sh @ONLY)
   install(PROGRAMS ${PROJECT_BINARY_DIR}/halvex-launcher.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME halvex)
   install(FILES resources/desktop/org.ostrevane.Halvex.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -19,12 +14,10 @@ if(UNIX AND NOT APPLE)
     install(FILES ${HALVEX_ICON_DIR}/halvex-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME halvex.png)
   endforeach()
-else()
-  set(HALVEX_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
 endif()
 
 install(TARGETS halvex RUNTIME DESTINATION ${HALVEX_PROGRAM_DIR})
-install(TARGETS halvex_printing LIBRARY DESTINATION ${HALVEX_PROGRAM_DIR})
+install(TARGETS halvex_printing halvex_sheet LIBRARY DESTINATION ${HALVEX_PROGRAM_DIR})
 install(DIRECTORY resources/Help DESTINATION ${HALVEX_PROGRAM_DIR})
 install(FILES resources/License.txt DESTINATION ${HALVEX_PROGRAM_DIR})
 install(TARGETS halvex-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

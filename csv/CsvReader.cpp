@@ -14,6 +14,16 @@ const std::string kContinuationBytes = [] {
     return bytes;
 }();
 
+// The record with its fields as the other kind holds them.
+template <typename From, typename To>
+void copyRecord(const BasicCsvRecord<From> &from, BasicCsvRecord<To> &to)
+{
+    to.fields.assign(from.fields.begin(), from.fields.end());
+    to.fieldCount = from.fieldCount;
+    to.fieldCutShort = from.fieldCutShort;
+    to.unterminatedQuote = from.unterminatedQuote;
+}
+
 // How many bytes the UTF-8 character that starts with this byte has; 1 for any other byte.
 std::size_t utf8LeadLength(char lead)
 {
@@ -26,14 +36,17 @@ std::size_t utf8LeadLength(char lead)
 }
 } // namespace
 
-bool CsvRecord::isBlank() const
+CsvReader::CsvReader(std::istream &input, char separator) : m_input(input), m_block(kBlockSize + 1, '\n')
 {
-    return fieldCount == 1 && !unterminatedQuote && !fieldCutShort
-           && std::all_of(fields.front().begin(), fields.front().end(), [](char c) { return c == ' ' || c == '\t'; });
+    setSeparator(separator);
 }
 
-CsvReader::CsvReader(std::istream &input, char separator) : m_input(input), m_separator(separator), m_block(kBlockSize)
+void CsvReader::setSeparator(char separator)
 {
+    m_separator = separator;
+    m_special.fill(false);
+    for (const char c : {separator, '"', '\n', '\r'})
+        m_special[static_cast<unsigned char>(c)] = true;
 }
 
 bool CsvReader::refill()
@@ -48,9 +61,9 @@ bool CsvReader::refill()
     // A byte beyond it makes the buffer read, which may throw: that one is
     // taken alone, so that a read error keeps every byte read before it.
     try {
-        while (m_size < m_block.size()) {
+        while (m_size < kBlockSize) {
             const std::streamsize held =
-                std::min<std::streamsize>(buffer->in_avail(), static_cast<std::streamsize>(m_block.size() - m_size));
+                std::min<std::streamsize>(buffer->in_avail(), static_cast<std::streamsize>(kBlockSize - m_size));
             if (held > 0) {
                 m_size += static_cast<std::size_t>(buffer->sgetn(m_block.data() + m_size, held));
                 continue;
@@ -67,6 +80,7 @@ bool CsvReader::refill()
         m_ended = true;
         m_input.setstate(std::ios::badbit);
     }
+    m_block[m_size] = '\n';
     return m_size > 0;
 }
 
@@ -88,7 +102,12 @@ int CsvReader::get()
 void CsvReader::startField(CsvRecord &record)
 {
     m_fieldFull = false;
-    if (record.fieldCount++ < CsvRecord::kMaxFields)
+    // The fields of the record before keep their room.
+    if (record.fieldCount++ >= CsvRecord::kMaxFields)
+        return;
+    if (record.fieldCount <= record.fields.size())
+        currentField(record).clear();
+    else
         record.fields.emplace_back();
 }
 
@@ -96,7 +115,7 @@ void CsvReader::append(CsvRecord &record, std::string_view run)
 {
     if (record.fieldCount > CsvRecord::kMaxFields || m_fieldFull)
         return;
-    std::string &field = record.fields.back();
+    std::string &field = currentField(record);
     if (run.size() <= CsvRecord::kMaxFieldBytes - field.size())
         field.append(run);
     else
@@ -105,7 +124,7 @@ void CsvReader::append(CsvRecord &record, std::string_view run)
 
 void CsvReader::appendCut(CsvRecord &record, std::string_view run)
 {
-    std::string &field = record.fields.back();
+    std::string &field = currentField(record);
     field.append(run.substr(0, CsvRecord::kMaxFieldBytes - field.size()));
     m_fieldFull = true;
     record.fieldCutShort = true;
@@ -132,16 +151,67 @@ std::string_view CsvReader::takeRun(bool quoted)
     return {begin, static_cast<std::size_t>(stop - begin)};
 }
 
-CsvReader::Read CsvReader::readRecord(CsvRecord &record)
+bool CsvReader::readPlainLine(CsvRecordView &record)
+{
+    const char *const end = m_block.data() + m_size;
+    const char *field = m_block.data() + m_position;
+    std::size_t count = 0;
+    // The views of the record before keep their room.
+    std::size_t held = record.fields.size();
+    for (const char *at = field;; ++at) {
+        // The line feed past the block's end stops this too.
+        while (!m_special[static_cast<unsigned char>(*at)])
+            ++at;
+        const char c = *at;
+        if (c != m_separator && (c == '"' || at == end || (c == '\r' && at + 1 == end)))
+            return false; // quoted, or going on past the block (or a CRLF split by it)
+        const auto length = static_cast<std::size_t>(at - field);
+        if (count < CsvRecord::kMaxFields) {
+            if (length > CsvRecord::kMaxFieldBytes)
+                return false;
+            if (count < held) {
+                record.fields[count] = {field, length};
+            } else {
+                record.fields.emplace_back(field, length);
+                ++held;
+            }
+        }
+        ++count;
+        field = at + 1;
+        if (c == m_separator)
+            continue;
+        // CRLF, or a CR alone as older Macintosh files end their lines.
+        if (c == '\r' && at[1] == '\n')
+            ++field;
+        m_position = static_cast<std::size_t>(field - m_block.data());
+        if (held > count)
+            record.fields.resize(count);
+        record.fieldCount = count;
+        record.fieldCutShort = false;
+        record.unterminatedQuote = false;
+        return true;
+    }
+}
+
+CsvReader::Read CsvReader::readRecord(CsvRecordView &record)
 {
     if (peek() == kEnd)
         return Read::Nothing;
+    if (readPlainLine(record))
+        return Read::Line;
 
-    record.fields.clear();
-    record.fieldCount = 0;
-    record.fieldCutShort = false;
-    record.unterminatedQuote = false;
-    startField(record);
+    m_assembled.fieldCount = 0;
+    m_assembled.fieldCutShort = false;
+    m_assembled.unterminatedQuote = false;
+    startField(m_assembled);
+    const Read read = readFields(m_assembled);
+    m_assembled.fields.resize(std::min(m_assembled.fieldCount, CsvRecord::kMaxFields));
+    copyRecord(m_assembled, record);
+    return read;
+}
+
+CsvReader::Read CsvReader::readFields(CsvRecord &record)
+{
     bool quoted = false;
     for (int c = get(); c != kEnd; c = get()) {
         const char ch = static_cast<char>(c);
@@ -173,7 +243,7 @@ CsvReader::Read CsvReader::readRecord(CsvRecord &record)
     return Read::Rest;
 }
 
-bool CsvReader::next(CsvRecord &record)
+bool CsvReader::next(CsvRecordView &record)
 {
     const Read read = readRecord(record);
     // The last record before a read error may be cut short: it is no record.
@@ -183,10 +253,19 @@ bool CsvReader::next(CsvRecord &record)
         m_atStart = false;
         // A UTF-8 byte-order mark, as some spreadsheets write, is not part of the first field.
         constexpr std::string_view kBom = "\xEF\xBB\xBF";
-        std::string &first = record.fields.front();
-        if (std::string_view(first).starts_with(kBom))
-            first.erase(0, kBom.size());
+        std::string_view &first = record.fields.front();
+        if (first.starts_with(kBom))
+            first.remove_prefix(kBom.size());
     }
+    return true;
+}
+
+bool CsvReader::next(CsvRecord &record)
+{
+    CsvRecordView view;
+    if (!next(view))
+        return false;
+    copyRecord(view, record);
     return true;
 }
 

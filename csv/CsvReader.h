@@ -10,6 +10,7 @@
 // most kMaxFields fields; what is beyond is read and counted, not kept. A read error ends the records and is told by
 // failed(); it never throws. The records read whole before the error are kept.
 
+#include <array>
 #include <cstddef>
 #include <istream>
 #include <string>
@@ -18,29 +19,42 @@
 
 namespace halvex {
 
-struct CsvRecord {
+// A record's fields as strings of their own (CsvRecord), or as views of the
+// reader's bytes (CsvRecordView), valid until the next record is read.
+template <typename Field>
+struct BasicCsvRecord {
     static constexpr std::size_t kMaxFieldBytes = 100;
     static constexpr std::size_t kMaxFields = 32;
 
-    std::vector<std::string> fields; // the first kMaxFields, each cut to kMaxFieldBytes
-    std::size_t fieldCount = 0;      // all the fields of the record
-    bool fieldCutShort = false;      // some field was longer than kMaxFieldBytes
-    bool unterminatedQuote = false;  // the stream ended inside a quoted field
+    std::vector<Field> fields;      // the first kMaxFields, each cut to kMaxFieldBytes
+    std::size_t fieldCount = 0;     // all the fields of the record
+    bool fieldCutShort = false;     // some field was longer than kMaxFieldBytes
+    bool unterminatedQuote = false; // the stream ended inside a quoted field
 
     // A line with nothing on it but blanks.
-    bool isBlank() const;
+    bool isBlank() const
+    {
+        return fieldCount == 1 && !unterminatedQuote && !fieldCutShort
+               && std::string_view(fields.front()).find_first_not_of(" \t") == std::string_view::npos;
+    }
 };
+using CsvRecord = BasicCsvRecord<std::string>;
+using CsvRecordView = BasicCsvRecord<std::string_view>;
 
 class CsvReader {
 public:
     explicit CsvReader(std::istream &input, char separator = ',');
 
     // The records after the one read last are separated by this one.
-    void setSeparator(char separator) { m_separator = separator; }
+    void setSeparator(char separator);
     char separator() const { return m_separator; }
 
     // The next record, or false at the end of the stream or after a read error.
     bool next(CsvRecord &record);
+    // The same, its fields seen where the reader holds them: in its block when
+    // the record lies whole in it, unquoted and not cut (the common record,
+    // read without a copy), or else in a record it puts together.
+    bool next(CsvRecordView &record);
     // The stream could not be read to its end.
     bool failed() const { return m_failed; }
 
@@ -49,7 +63,13 @@ private:
     // What a record ended with: nothing read, a line break, or the end of what could be read.
     enum class Read { Nothing, Line, Rest };
 
-    Read readRecord(CsvRecord &record);
+    Read readRecord(CsvRecordView &record);
+    // The common record, taken where it lies: a whole line in the block, with
+    // no quote and no field longer than kept. False, with nothing taken, for
+    // any other, which readRecord reads byte by byte into m_assembled.
+    bool readPlainLine(CsvRecordView &record);
+    // Any record, byte by byte, after its first field was started.
+    Read readFields(CsvRecord &record);
     int peek();
     int get();
     bool refill();
@@ -61,9 +81,14 @@ private:
     // that ends or quotes a field (inside quotes: up to the next quote), now read.
     std::string_view takeRun(bool quoted);
     void startField(CsvRecord &record);
+    // The field being read, among those kept.
+    static std::string &currentField(CsvRecord &record) { return record.fields[record.fieldCount - 1]; }
 
     std::istream &m_input;
     char m_separator;
+    // The bytes that end or quote an unquoted field: the separator, the quote, CR and LF.
+    std::array<bool, 256> m_special{};
+    // The bytes read, then a line feed that stops a scan at their end.
     std::vector<char> m_block;
     std::size_t m_position = 0;
     std::size_t m_size = 0;
@@ -71,6 +96,7 @@ private:
     bool m_failed = false;
     bool m_atStart = true;
     bool m_fieldFull = false; // the field being read was cut: nothing more is kept of it
+    CsvRecord m_assembled;    // a record read byte by byte
 };
 
 } // namespace halvex

@@ -69,6 +69,12 @@ bool isValidUtf8(std::string_view text)
             ++i;
             continue;
         }
+        // The two-byte characters of the accented Latin letters, as French writes them, checked here.
+        if (byte >= 0xC2 && byte <= 0xDF && i + 1 < text.size()
+            && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
+            continue;
+        }
         const std::size_t length = utf8CharacterLength(text.substr(i));
         if (length == 0)
             return false;

@@ -3,26 +3,20 @@
 #include "engine/PressureUnits.h"
 #include "language/Language.h"
 
+#include <array>
+#include <utility>
+
 namespace halvex {
 namespace {
 
 enum class Lower { Included, Excluded };
 
 struct RangeCheck {
-    double (*valueOf)(const AbgInput &);
     Lower lowerSense;
     double lowest;
     double highest; // included
     ValidationFailure failure;
 };
-
-// The required values are known to be present once the emptiness check passed.
-constexpr auto kPhOf = [](const AbgInput &in) { return *in.pH; };
-constexpr auto kPaco2Of = [](const AbgInput &in) { return *in.PaCO2; };
-constexpr auto kPao2Of = [](const AbgInput &in) { return *in.PaO2; };
-constexpr auto kHco3Of = [](const AbgInput &in) { return *in.HCO3; };
-constexpr auto kAgeOf = [](const AbgInput &in) { return in.Age; };
-constexpr auto kFio2Of = [](const AbgInput &in) { return in.FiO2; };
 
 constexpr ValidationFailure error(std::string_view message)
 {
@@ -31,26 +25,25 @@ constexpr ValidationFailure error(std::string_view message)
 
 constexpr ValidationFailure kEmpty = error("One or more fields are Empty!");
 
-constexpr RangeCheck kPh{kPhOf, Lower::Included, 1, 14, error("pH is out of range!  Range : 1 to 14 -log[H]")};
+constexpr RangeCheck kPh{Lower::Included, 1, 14, error("pH is out of range!  Range : 1 to 14 -log[H]")};
 
 struct PressureChecks {
     RangeCheck paco2;
     RangeCheck pao2;
 };
 constexpr PressureChecks kMmHgChecks{
-    {kPaco2Of, Lower::Excluded, 0, 400, error("PaCO2 is out of range!  Range: 0 to 400 mmHg")},
-    {kPao2Of, Lower::Excluded, 0, 700, error("PaO2 is out range!  Range: 0 to 700 mmHg")},
+    {Lower::Excluded, 0, 400, error("PaCO2 is out of range!  Range: 0 to 400 mmHg")},
+    {Lower::Excluded, 0, 700, error("PaO2 is out range!  Range: 0 to 700 mmHg")},
 };
 constexpr PressureChecks kKpaChecks{
-    {kPaco2Of, Lower::Excluded, 0, 53, error("PaCO2 is out of range!  Range: 0 to 53 kpa")},
-    {kPao2Of, Lower::Excluded, 0, 93, error("PaO2 is out range!  Range: 0 to 93 kpa")},
+    {Lower::Excluded, 0, 53, error("PaCO2 is out of range!  Range: 0 to 53 kpa")},
+    {Lower::Excluded, 0, 93, error("PaO2 is out range!  Range: 0 to 93 kpa")},
 };
 
-constexpr RangeCheck kHco3{kHco3Of, Lower::Included, 0, 200, error("HCO3 is out of range!  Range: 0 to 200 mEq/L")};
-constexpr RangeCheck kAge{kAgeOf, Lower::Included, 0, 135, error("AGE is out of range!  Range 0 to 135 Years")};
+constexpr RangeCheck kHco3{Lower::Included, 0, 200, error("HCO3 is out of range!  Range: 0 to 200 mEq/L")};
+constexpr RangeCheck kAge{Lower::Included, 0, 135, error("AGE is out of range!  Range 0 to 135 Years")};
 // Shown in English whatever the interface language, in an information box.
-constexpr RangeCheck kFiO2{kFio2Of,
-                           Lower::Included,
+constexpr RangeCheck kFiO2{Lower::Included,
                            kRoomAirFiO2,
                            100,
                            {"O2(%) is out of range!  Range: 21 to 100 %", false, MessageBoxKind::Information}};
@@ -70,9 +63,16 @@ std::optional<ValidationFailure> validateAbgInput(const AbgInput &input, Pressur
         return kEmpty;
 
     const PressureChecks &pressures = units == PressureUnit::MmHg ? kMmHgChecks : kKpaChecks;
-    for (const RangeCheck *check : {&kPh, &pressures.paco2, &pressures.pao2, &kHco3, &kAge, &kFiO2}) {
-        if (!accepts(*check, check->valueOf(input)))
-            return check->failure;
+    // The required values are known to be present once the emptiness check passed.
+    const std::array<std::pair<const RangeCheck &, double>, 6> checks{{{kPh, *input.pH},
+                                                                       {pressures.paco2, *input.PaCO2},
+                                                                       {pressures.pao2, *input.PaO2},
+                                                                       {kHco3, *input.HCO3},
+                                                                       {kAge, input.Age},
+                                                                       {kFiO2, input.FiO2}}};
+    for (const auto &[check, value] : checks) {
+        if (!accepts(check, value))
+            return check.failure;
     }
     return std::nullopt;
 }

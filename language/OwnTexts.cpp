@@ -140,6 +140,8 @@ constexpr auto kOwnTexts = std::to_array<BilingualText<OwnText>>({
      "Veuillez réinstaller Halvex pour le rétablir."},
     {OwnText::SheetTitle, "Halvex exercise sheet", "Halvex : feuille d'exercices"},
     {OwnText::OxygenationAnswer, "Oxygenation: %1", "Oxygénation : %1"},
+    {OwnText::SheetModuleMissing, "The exercise sheet cannot be drawn: its module %1 could not be loaded (%2).",
+     "La feuille d'exercices ne peut pas être dessinée : son module %1 n'a pas pu être chargé (%2)."},
 });
 
 static_assert(holdsEveryText(kOwnTexts), "one row a text, in the order of OwnText");

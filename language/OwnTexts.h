@@ -96,9 +96,10 @@ enum class OwnText {
     HelpMissing,    // %1 the book's file
     HelpUnreadable, // %1 the book's file, %2 why
     HelpReinstall,
-    SheetTitle,        // the exercise sheet's document title
-    OxygenationAnswer, // %1 the oxygenation grade, under an answer of the sheet
-    Count,             // not a text: how many there are
+    SheetTitle,         // the exercise sheet's document title
+    OxygenationAnswer,  // %1 the oxygenation grade, under an answer of the sheet
+    SheetModuleMissing, // %1 halvex-cli's sheet module, %2 why it could not be loaded
+    Count,              // not a text: how many there are
 };
 
 // The text in French when the language is French (in any letter case), in English otherwise.

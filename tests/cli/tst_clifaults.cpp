@@ -1,12 +1,15 @@
 // The command line run as a user runs it, through the real executable, with
 // its standard streams full, closed or pointing where nothing can be read or
-// written: every failure ends with exit status 2 and a message, never with a
-// success or an abort, and nothing that was there is destroyed.
+// written, or without its sheet module: every failure ends with exit status 2
+// and a message, never with a success or an abort, and nothing that was there
+// is destroyed. And the libraries it loads: QtGui for the sheet alone.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +30,8 @@ private slots:
     void targetThatIsNoRegularFileIsKept();
     void aClosedPipeEndsTheProgramAsUnixToolsDo();
     void aFullDiskKeepsTheOldSheet();
+    void onlyTheSheetLoadsQtGui_data();
+    void onlyTheSheetLoadsQtGui();
 
 private:
     struct Ran {
@@ -35,9 +40,39 @@ private:
         QByteArray errors;
     };
     Ran runShell(const QString &script, const QStringList &environment = {}) const;
+    // The libraries a run of the command line loads, by their paths, as the dynamic loader tells them.
+    QSet<QString> librariesLoaded(const QString &arguments) const;
 
     QTemporaryDir m_dir;
+    QString m_qtCore;        // the library of Qt's core
+    QSet<QString> m_guiOnly; // QtGui's library and those it needs that Qt's core does not
 };
+
+namespace {
+
+// A library and those it needs, by their paths, as ldd finds them.
+QSet<QString> withDependencies(const QString &library)
+{
+    QProcess ldd;
+    ldd.start("ldd", {library});
+    ldd.waitForFinished(60000);
+    QSet<QString> found{QFileInfo(library).canonicalFilePath()};
+    static const QRegularExpression path(QStringLiteral(R"(=> (/\S+))"));
+    for (const QRegularExpressionMatch &match : path.globalMatch(QString::fromLocal8Bit(ldd.readAllStandardOutput())))
+        found << QFileInfo(match.captured(1)).canonicalFilePath();
+    return found;
+}
+
+QString named(const QSet<QString> &libraries, const QString &name)
+{
+    for (const QString &library : libraries) {
+        if (QFileInfo(library).fileName().startsWith(name))
+            return library;
+    }
+    return {};
+}
+
+} // namespace
 
 void TestCliFaults::initTestCase()
 {
@@ -54,6 +89,14 @@ void TestCliFaults::initTestCase()
     QCOMPARE(mkfifo(QFile::encodeName(m_dir.filePath("pipe")).constData(), 0600), 0);
     QVERIFY(QFile::link("loop", m_dir.filePath("loop")));
     QVERIFY(QFile::link("pipe", m_dir.filePath("pipe-link")));
+
+    // What QtGui brings that Qt's core does not, found from the libraries the sheet loads.
+    const QSet<QString> sheet = librariesLoaded(R"(sheet --count 1 --out "$DIR/loads.pdf")");
+    const QString gui = named(sheet, "libQt6Gui.");
+    m_qtCore = named(sheet, "libQt6Core.");
+    QVERIFY2(!gui.isEmpty() && !m_qtCore.isEmpty(), "the sheet loads QtGui and Qt's core");
+    m_guiOnly = withDependencies(gui) - withDependencies(m_qtCore);
+    QVERIFY2(m_guiOnly.contains(gui), qPrintable(gui));
 }
 
 TestCliFaults::Ran TestCliFaults::runShell(const QString &script, const QStringList &environment) const
@@ -123,6 +166,16 @@ void TestCliFaults::faults_data()
     QTest::newRow("Qt's platform arguments are left aside")
         << R"("$CLI" sheet --count 2 --out "$DIR/sheet.pdf" -platform xcb -platformtheme gtk3)"
         << QStringList{"DISPLAY="} << 0 << "";
+    // Alone in a folder, the program has no sheet module beside it: it says so, in the sheet's language, and writes
+    // nothing.
+    const QString alone = R"(mkdir -p "$DIR/alone" && cp "$CLI" "$DIR/alone/halvex-cli" &&
+                             "$DIR/alone/halvex-cli" sheet --count 2 --out "$DIR/alone.pdf" %1; status=$?;
+                             [ ! -e "$DIR/alone.pdf" ] || exit 9; exit $status)";
+    QTest::newRow("a sheet without its module")
+        << alone.arg("") << none << 2 << "halvex-cli: The exercise sheet cannot be drawn: its module ";
+    QTest::newRow("a sheet in French without its module")
+        << alone.arg("--language French") << none << 2
+        << "halvex-cli: La feuille d'exercices ne peut pas être dessinée : son module ";
     QTest::newRow("a sheet with no display")
         << R"("$CLI" sheet --count 2 --out "$DIR/sheet.pdf")"
         << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=", "XDG_RUNTIME_DIR="} << 0 << "";
@@ -188,6 +241,49 @@ void TestCliFaults::aFullDiskKeepsTheOldSheet()
     QProcess::execute("umount", {disk});
     QCOMPARE(ran.status, 2);
     QVERIFY2(ran.errors.contains("cannot write a.pdf: No space left on device"), ran.errors.constData());
+}
+
+QSet<QString> TestCliFaults::librariesLoaded(const QString &arguments) const
+{
+    // The loader writes its log to loads.<pid>, one file a process.
+    const QString folder = m_dir.filePath("loads");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const Ran ran =
+        runShell(R"("$CLI" )" + arguments + " > /dev/null", {"LD_DEBUG=libs", "LD_DEBUG_OUTPUT=" + folder + "/loads"});
+    if (ran.status != 0)
+        qWarning("halvex-cli %s ended with %d: %s", qPrintable(arguments), ran.status, ran.errors.constData());
+    QSet<QString> loaded;
+    static const QRegularExpression init(QStringLiteral(R"(calling init: (\S+))"));
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile log(file.filePath());
+        if (!log.open(QIODevice::ReadOnly))
+            continue;
+        for (const QRegularExpressionMatch &match : init.globalMatch(QString::fromLocal8Bit(log.readAll())))
+            loaded << QFileInfo(match.captured(1)).canonicalFilePath();
+    }
+    return loaded;
+}
+
+void TestCliFaults::onlyTheSheetLoadsQtGui_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::newRow("assess") << R"(assess "$DIR/good.csv")";
+    QTest::newRow("assess in French, explained") << R"(assess --language French --explain "$DIR/good.csv")";
+    QTest::newRow("explain") << R"(explain "$DIR/good.csv")";
+    QTest::newRow("generate") << "generate --count 10 --electrolytes";
+    QTest::newRow("help") << "--help";
+    QTest::newRow("version") << "--version";
+}
+
+void TestCliFaults::onlyTheSheetLoadsQtGui()
+{
+    QFETCH(QString, arguments);
+    const QSet<QString> loaded = librariesLoaded(arguments);
+    QVERIFY2(loaded.contains(m_qtCore), "the loader's log names what is loaded");
+    QStringList wrong = (loaded & m_guiOnly).values();
+    wrong.sort();
+    QVERIFY2(wrong.isEmpty(), qPrintable("loaded for the graphical part of Qt: " + wrong.join(", ")));
 }
 
 QTEST_GUILESS_MAIN(TestCliFaults)

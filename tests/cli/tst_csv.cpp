@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +79,8 @@ private slots:
     void aStreamThatTakesNothingFails();
     void recordsAcrossBlocks_data();
     void recordsAcrossBlocks();
+    void plainRecordsAcrossBlocks_data();
+    void plainRecordsAcrossBlocks();
     void headerUnitKnownBeforeTheRows_data();
     void headerUnitKnownBeforeTheRows();
 };
@@ -337,6 +340,72 @@ void TestCsv::recordsAcrossBlocks()
         ++read;
     }
     QCOMPARE(read, written.size());
+    QVERIFY(!reader.failed());
+}
+
+void TestCsv::plainRecordsAcrossBlocks_data()
+{
+    QTest::addColumn<int>("step"); // as recordsAcrossBlocks
+    QTest::addColumn<bool>("views");
+    for (const bool views : {false, true}) {
+        const char *kind = views ? "views" : "copies";
+        QTest::addRow("all at once, %s", kind) << 0 << views;
+        QTest::addRow("seven at a time, %s", kind) << 7 << views;
+        QTest::addRow("a block and a bit at a time, %s", kind) << 70000 << views;
+    }
+}
+
+// Records without quotes, read where they lie in the reader's block, wherever
+// the blocks end: inside a field, between CR and LF, after a CR alone; with
+// the odd record that is not plain (quoted, too long, too many fields) among them.
+void TestCsv::plainRecordsAcrossBlocks()
+{
+    QFETCH(int, step);
+    QFETCH(bool, views);
+    std::vector<std::vector<std::string>> expected;
+    std::vector<std::size_t> counts;
+    std::string text;
+    for (int i = 0; i < 30000; ++i) {
+        std::vector<std::string> record{std::to_string(i), "7." + std::to_string(i % 97),
+                                        std::string(std::size_t(i % 7), 'x'), ""};
+        std::size_t count = record.size();
+        std::string line = record[0] + ',' + record[1] + ',' + record[2] + ',' + record[3];
+        if (i % 101 == 0) {
+            line += ",\"a,b\"";
+            record.push_back("a,b");
+            ++count;
+        } else if (i % 103 == 0) {
+            line += ',' + std::string(150, 'y');
+            record.push_back(std::string(CsvRecord::kMaxFieldBytes, 'y'));
+            ++count;
+        } else if (i % 107 == 0) {
+            for (std::size_t extra = 0; extra < 40; ++extra)
+                line += ",z";
+            count += 40;
+            record.resize(CsvRecord::kMaxFields, "z");
+        }
+        static constexpr std::array<const char *, 3> kEnds{"\n", "\r\n", "\r"};
+        text += line + kEnds[std::size_t(i) % kEnds.size()];
+        expected.push_back(record);
+        counts.push_back(count);
+    }
+    QVERIFY(text.size() > 4 * 65536);
+    TrickleBuffer trickle(text, std::size_t(step));
+    std::istringstream whole(text);
+    std::istream trickled(&trickle);
+    CsvReader reader(step == 0 ? static_cast<std::istream &>(whole) : trickled);
+    CsvRecord copied;
+    CsvRecordView viewed;
+    std::size_t read = 0;
+    while (views ? reader.next(viewed) : reader.next(copied)) {
+        QVERIFY(read < expected.size());
+        const std::vector<std::string> fields =
+            views ? std::vector<std::string>(viewed.fields.begin(), viewed.fields.end()) : copied.fields;
+        QCOMPARE(fields, expected[read]);
+        QCOMPARE(views ? viewed.fieldCount : copied.fieldCount, counts[read]);
+        ++read;
+    }
+    QCOMPARE(read, expected.size());
     QVERIFY(!reader.failed());
 }
 

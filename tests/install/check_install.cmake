@@ -1,6 +1,6 @@
 # Installs the build into a fresh folder and checks that the program finds its
-# documents beside it, that the installed launcher starts it, and that the
-# desktop files validate.
+# documents beside it, that the installed launcher starts it, that the
+# installed halvex-cli draws a sheet, and that the desktop files validate.
 # Run with -DBUILD_DIR=... -DPREFIX=... -DLIBDIR=... (the library folder, relative to the prefix)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE failed OUTPUT_QUIET)
@@ -10,6 +10,7 @@ endif()
 
 foreach(path
     bin/halvex bin/halvex-cli ${LIBDIR}/halvex/halvex ${LIBDIR}/halvex/halvex-printing.so
+    ${LIBDIR}/halvex/halvex-sheet.so
     ${LIBDIR}/halvex/Help/HALVEX.html ${LIBDIR}/halvex/Help/HALVEX-fr.html ${LIBDIR}/halvex/Help/electrolytes.png
     ${LIBDIR}/halvex/Help/electrolytes-fr.png ${LIBDIR}/halvex/License.txt
     share/applications/org.ostrevane.Halvex.desktop share/metainfo/org.ostrevane.Halvex.metainfo.xml
@@ -54,6 +55,16 @@ endif()
 execute_process(COMMAND ${PREFIX}/bin/halvex-cli --version RESULT_VARIABLE failed OUTPUT_VARIABLE said)
 if(failed OR NOT said MATCHES "^halvex-cli ")
   message(FATAL_ERROR "installed halvex-cli: ${said}")
+endif()
+# Its sheet too, with the module it finds in the program's folder.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+                        ${PREFIX}/bin/halvex-cli sheet --count 2 --seed 1 --out ${PREFIX}/sheet.pdf
+                RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(EXISTS ${PREFIX}/sheet.pdf)
+  file(READ ${PREFIX}/sheet.pdf start LIMIT 5)
+endif()
+if(failed OR NOT start MATCHES "^%PDF-")
+  message(FATAL_ERROR "installed halvex-cli sheet (${failed}): ${said}")
 endif()
 
 # The installed launcher starts the program: once its window is shown it has
