@@ -142,7 +142,7 @@ int main(int argc, char *argv[])
     } else {
         QDir().mkpath(work.filePath(QStringLiteral("settings-callgrind")));
         if (!runChild(valgrind,
-                      {QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
+                      {QStringLiteral("--quiet"), QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
                        QStringLiteral("--instr-atstart=no"),
                        QStringLiteral("--callgrind-out-file=") + work.filePath(QStringLiteral("callgrind.out")), self,
                        kOnce, work.filePath(QStringLiteral("callgrind.tsv"))},
