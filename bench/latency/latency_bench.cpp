@@ -142,8 +142,8 @@ int main(int argc, char *argv[])
     } else {
         QDir().mkpath(work.filePath(QStringLiteral("settings-callgrind")));
         if (!runChild(valgrind,
-                      {QStringLiteral("--quiet"), QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
-                       QStringLiteral("--instr-atstart=no"),
+                      {QStringLiteral("--quiet"), QStringLiteral("--tool=callgrind"),
+                       QStringLiteral("--collect-atstart=no"), QStringLiteral("--instr-atstart=no"),
                        QStringLiteral("--callgrind-out-file=") + work.filePath(QStringLiteral("callgrind.out")), self,
                        kOnce, work.filePath(QStringLiteral("callgrind.tsv"))},
                       work.filePath(QStringLiteral("settings-callgrind")))) {
