@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
@@ -109,8 +110,11 @@ void HelpWindow::showBook(const QString &path, std::string_view language)
         load(path, language);
         m_loaded = wanted;
     } else {
+        // As a book just read: no section chosen, the text at its top.
         m_contents->setCurrentItem(nullptr);
         m_contents->scrollToTop();
+        m_text->verticalScrollBar()->setValue(0);
+        m_text->horizontalScrollBar()->setValue(0);
     }
     m_text->moveCursor(QTextCursor::Start);
     m_text->ensureCursorVisible();
