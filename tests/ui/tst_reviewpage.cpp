@@ -18,9 +18,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <cstdlib>
 
 #include <sys/stat.h>
 
@@ -44,6 +47,8 @@ private slots:
     void practiceOptionIsStoredOnlyWhileOn();
     void whatChangedWhileHiddenIsListedOnTheNextVisit_data();
     void whatChangedWhileHiddenIsListedOnTheNextVisit();
+    void theScrollBarShowsWhenTheRowsOverflow_data();
+    void theScrollBarShowsWhenTheRowsOverflow();
 
 private:
     void generate() { QTest::mouseClick(m_fixture.panel()->btnGenerate(), Qt::LeftButton); }
@@ -391,6 +396,30 @@ void TestReviewPage::whatChangedWhileHiddenIsListedOnTheNextVisit()
     const QString verdict = rows[0].section('\n', 0, 0).section(". ", 1).section(';', 0, 0);
     const QString shown = m_fixture.child<QTextEdit>("txtAnswer")->toPlainText();
     QVERIFY2(shown.startsWith(verdict.left(verdict.indexOf(QString::fromUtf8("«")))), qPrintable(shown));
+}
+
+void TestReviewPage::theScrollBarShowsWhenTheRowsOverflow_data()
+{
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("a few rows") << 1;
+    QTest::newRow("more rows than the list holds") << 15;
+}
+
+void TestReviewPage::theScrollBarShowsWhenTheRowsOverflow()
+{
+    QFETCH(int, rounds);
+    for (int round = 0; round < rounds; ++round)
+        playARound();
+    showReview();
+    auto *list = m_fixture.child<QListWidget>("lstAnswers");
+    QTRY_VERIFY(list->isVisible());
+    QApplication::processEvents(); // the rows laid out
+    int rowsHeight = 0;
+    for (int row = 0; row < list->count(); ++row)
+        rowsHeight += list->visualItemRect(list->item(row)).height();
+    QVERIFY2(std::abs(rowsHeight - list->viewport()->height()) > 40,
+             "the test needs rows clearly within or beyond the list");
+    QCOMPARE(list->verticalScrollBar()->isVisible(), rowsHeight > list->viewport()->height());
 }
 
 QTEST_MAIN(TestReviewPage)

@@ -46,6 +46,7 @@ ReviewPage::ReviewPage(PageContext &context, QWidget *parent)
     m_answers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_answers->setResizeMode(QListView::Adjust);
     m_answers->setItemDelegate(new RememberedSizeDelegate(m_answers));
+    m_answers->installEventFilter(this);
     m_practiceFocus->setObjectName(QStringLiteral("lblPracticeFocus"));
     m_practiceFocus->setWordWrap(true);
     m_practiceFocus->hide();
@@ -141,6 +142,22 @@ QListWidgetItem *ReviewPage::answerRow(std::size_t index) const
     return item;
 }
 
+void ReviewPage::showScrollBarIfCertain()
+{
+    // Each row holds two lines: counted as one, for a margin.
+    const int least = m_answers->fontMetrics().height();
+    m_answers->setVerticalScrollBarPolicy(qint64(m_answers->count()) * least > m_answers->viewport()->height()
+                                              ? Qt::ScrollBarAlwaysOn
+                                              : Qt::ScrollBarAsNeeded);
+}
+
+bool ReviewPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_answers && event->type() == QEvent::Resize)
+        showScrollBarIfCertain();
+    return PageWidget::eventFilter(watched, event);
+}
+
 void ReviewPage::listAnswers()
 {
     const halvex::SessionReview &review = practice().practice().review();
@@ -162,6 +179,7 @@ void ReviewPage::listAnswers()
     m_load->setEnabled(!m_rows.empty());
     m_save->setEnabled(!review.answers().empty());
     const auto kept = std::find(m_rows.begin(), m_rows.end(), chosen);
+    showScrollBarIfCertain();
     m_answers->setCurrentRow(m_rows.empty() ? -1 : int(kept == m_rows.end() ? 0 : kept - m_rows.begin()));
     showReviewedAnswer();
 }
@@ -182,6 +200,7 @@ void ReviewPage::listNewAnswers()
     m_load->setEnabled(!m_rows.empty());
     m_save->setEnabled(true);
     // A new answer came: the newest is chosen.
+    showScrollBarIfCertain();
     m_answers->setCurrentRow(m_rows.empty() ? -1 : 0);
     showReviewedAnswer();
 }

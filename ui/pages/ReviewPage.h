@@ -33,6 +33,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The list follows the review while the page is on the screen (or was never
@@ -41,6 +42,9 @@ private:
     void followReview();
     void listAnswers();
     void listNewAnswers();
+    // A list certain to overflow shows its scroll bar before its rows are laid
+    // out, as it would once they are: they are then laid out at one width.
+    void showScrollBarIfCertain();
     // The row of that answer, made but not yet in the list.
     QListWidgetItem *answerRow(std::size_t index) const;
     void showReviewedAnswer();
