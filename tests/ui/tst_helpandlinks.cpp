@@ -369,6 +369,9 @@ void TestHelpAndLinks::helpWindowSaysWhatIsMissing()
     QVERIFY(help.text()->toPlainText().contains(missing));
     QVERIFY(help.text()->toPlainText().contains(m_programFolder.filePath("Help/HALVEX.html")));
     QCOMPARE(help.contents()->count(), 0);
+    // A page this short needs no scroll bar.
+    QCOMPARE(help.text()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QVERIFY(!help.text()->verticalScrollBar()->isVisible());
 }
 
 void TestHelpAndLinks::helpWindowClosesFromTheKeyboard_data()

@@ -107,7 +107,13 @@ void HelpWindow::showBook(const QString &path, std::string_view language)
                                .arg(path, QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())),
                                     m_text->palette().color(QPalette::Base).name());
     if (wanted != m_loaded) {
+        // The book laid out once, at the width it is read at: the window at its
+        // size, with the scroll bar a book longer than the window shows (a short
+        // page loses it after, and is laid out again at little cost).
+        show();
+        m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         load(path, language);
+        m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_loaded = wanted;
     } else {
         // As a book just read: no section chosen, the text at its top.
