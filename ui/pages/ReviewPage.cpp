@@ -199,8 +199,8 @@ void ReviewPage::listNewAnswers()
     m_answersShown = review.answers().size();
     m_load->setEnabled(!m_rows.empty());
     m_save->setEnabled(true);
-    // A new answer came: the newest is chosen.
     showScrollBarIfCertain();
+    // A new answer came: the newest is chosen.
     m_answers->setCurrentRow(m_rows.empty() ? -1 : 0);
     showReviewedAnswer();
 }
