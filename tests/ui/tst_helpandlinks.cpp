@@ -47,6 +47,8 @@ private slots:
     void helpWindowClosesFromTheKeyboard_data();
     void helpWindowClosesFromTheKeyboard();
     void helpContentsFromTheKeyboard();
+    void helpShownAgainIsTheBookAtItsStart_data();
+    void helpShownAgainIsTheBookAtItsStart();
 
 private:
     void openIn(const QString &storedLanguage);
@@ -367,6 +369,9 @@ void TestHelpAndLinks::helpWindowSaysWhatIsMissing()
     QVERIFY(help.text()->toPlainText().contains(missing));
     QVERIFY(help.text()->toPlainText().contains(m_programFolder.filePath("Help/HALVEX.html")));
     QCOMPARE(help.contents()->count(), 0);
+    // A page this short needs no scroll bar.
+    QCOMPARE(help.text()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QVERIFY(!help.text()->verticalScrollBar()->isVisible());
 }
 
 void TestHelpAndLinks::helpWindowClosesFromTheKeyboard_data()
@@ -411,6 +416,39 @@ void TestHelpAndLinks::helpContentsFromTheKeyboard()
     QVERIFY(contents->hasFocus());
     QCOMPARE(contents->currentRow(), 1);
     QVERIFY(contents->currentItem()->isSelected());
+}
+
+void TestHelpAndLinks::helpShownAgainIsTheBookAtItsStart_data()
+{
+    QTest::addColumn<QString>("meanwhile"); // a page followed in the window before it was closed
+    QTest::newRow("a section read") << QString();
+    QTest::newRow("another page followed") << QStringLiteral(HALVEX_HELP_FOLDER "/HALVEX-fr.html");
+}
+
+void TestHelpAndLinks::helpShownAgainIsTheBookAtItsStart()
+{
+    QFETCH(QString, meanwhile);
+    HelpWindow help;
+    help.showBook(HALVEX_HELP_BOOK);
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    const QString book = help.text()->toPlainText();
+    const int sections = help.contents()->count();
+    QTest::keyClick(help.contents(), Qt::Key_Down);
+    QTest::keyClick(help.contents(), Qt::Key_Return);
+    QVERIFY(help.text()->verticalScrollBar()->value() > 0);
+    if (!meanwhile.isEmpty())
+        help.text()->setSource(QUrl::fromLocalFile(meanwhile));
+    QTest::keyClick(help.contents(), Qt::Key_Escape);
+    QVERIFY(!help.isVisible());
+
+    help.showBook(HALVEX_HELP_BOOK);
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QCOMPARE(help.text()->toPlainText(), book);
+    QCOMPARE(help.contents()->count(), sections);
+    QCOMPARE(help.text()->verticalScrollBar()->value(), 0);
+    // As at the first opening: on the contents, at the first section, chosen.
+    QTRY_VERIFY(help.contents()->hasFocus());
+    QCOMPARE(help.contents()->currentRow(), 0);
 }
 
 QTEST_MAIN(TestHelpAndLinks)

@@ -18,9 +18,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <cstdlib>
 
 #include <sys/stat.h>
 
@@ -42,6 +45,10 @@ private slots:
     void aTargetThatIsNoRegularFileIsKept_data();
     void aTargetThatIsNoRegularFileIsKept();
     void practiceOptionIsStoredOnlyWhileOn();
+    void whatChangedWhileHiddenIsListedOnTheNextVisit_data();
+    void whatChangedWhileHiddenIsListedOnTheNextVisit();
+    void theScrollBarShowsWhenTheRowsOverflow_data();
+    void theScrollBarShowsWhenTheRowsOverflow();
 
 private:
     void generate() { QTest::mouseClick(m_fixture.panel()->btnGenerate(), Qt::LeftButton); }
@@ -351,6 +358,68 @@ void TestReviewPage::practiceOptionIsStoredOnlyWhileOn()
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     m_fixture.window->close();
     QVERIFY(!stored().isValid()); // deleted, as back to off
+}
+
+void TestReviewPage::whatChangedWhileHiddenIsListedOnTheNextVisit_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("firstRows"); // how the rows listed begin, from the top
+    QTest::newRow("answers added") << "round"
+                                   << QStringList{"6. Incorrect", "5. Incorrect", "4. Correct", "3. Incorrect"};
+    QTest::newRow("language switched") << "French"
+                                       << QStringList{QString::fromUtf8("3. Incorrect : c'était « "),
+                                                      QString::fromUtf8("2. Incorrect : c'était « "),
+                                                      QString::fromUtf8("1. Correct : c'est bien « ")};
+}
+
+void TestReviewPage::whatChangedWhileHiddenIsListedOnTheNextVisit()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, firstRows);
+    playARound();
+    showReview();
+    QCOMPARE(listed().size(), 3);
+    m_fixture.child<QAction>("alBarABGTeacher")->trigger();
+    if (change == "round")
+        playARound();
+    else
+        m_fixture.child<QAction>("alBarFrench")->trigger();
+
+    showReview();
+    const QStringList rows = listed();
+    QCOMPARE(rows.size(), change == "round" ? 6 : 3);
+    for (int row = 0; row < firstRows.size(); ++row)
+        QVERIFY2(rows[row].startsWith(firstRows[row]), qPrintable(rows.join('\n')));
+    // The newest chosen and explained.
+    auto *list = m_fixture.child<QListWidget>("lstAnswers");
+    QCOMPARE(list->currentRow(), 0);
+    const QString verdict = rows[0].section('\n', 0, 0).section(". ", 1).section(';', 0, 0);
+    const QString shown = m_fixture.child<QTextEdit>("txtAnswer")->toPlainText();
+    QVERIFY2(shown.startsWith(verdict.left(verdict.indexOf(QString::fromUtf8("«")))), qPrintable(shown));
+}
+
+void TestReviewPage::theScrollBarShowsWhenTheRowsOverflow_data()
+{
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("a few rows") << 1;
+    QTest::newRow("more rows than the list holds") << 15;
+}
+
+void TestReviewPage::theScrollBarShowsWhenTheRowsOverflow()
+{
+    QFETCH(int, rounds);
+    for (int round = 0; round < rounds; ++round)
+        playARound();
+    showReview();
+    auto *list = m_fixture.child<QListWidget>("lstAnswers");
+    QTRY_VERIFY(list->isVisible());
+    QApplication::processEvents(); // the rows laid out
+    int rowsHeight = 0;
+    for (int row = 0; row < list->count(); ++row)
+        rowsHeight += list->visualItemRect(list->item(row)).height();
+    QVERIFY2(std::abs(rowsHeight - list->viewport()->height()) > 40,
+             "the test needs rows clearly within or beyond the list");
+    QCOMPARE(list->verticalScrollBar()->isVisible(), rowsHeight > list->viewport()->height());
 }
 
 QTEST_MAIN(TestReviewPage)

@@ -11,9 +11,11 @@
 #include "widgets/Contrast.h"
 #include "widgets/Hints.h"
 #include "widgets/QuietListWidget.h"
+#include "widgets/RememberedSizeDelegate.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -43,6 +45,8 @@ ReviewPage::ReviewPage(PageContext &context, QWidget *parent)
     m_answers->setTextElideMode(Qt::ElideNone);
     m_answers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_answers->setResizeMode(QListView::Adjust);
+    m_answers->setItemDelegate(new RememberedSizeDelegate(m_answers));
+    m_answers->installEventFilter(this);
     m_practiceFocus->setObjectName(QStringLiteral("lblPracticeFocus"));
     m_practiceFocus->setWordWrap(true);
     m_practiceFocus->hide();
@@ -70,16 +74,91 @@ ReviewPage::ReviewPage(PageContext &context, QWidget *parent)
     page->addWidget(m_practiceFocus);
     page->addLayout(buttons);
 
-    connect(m_wrongOnly, &QCheckBox::toggled, this, &ReviewPage::showReview);
+    connect(m_wrongOnly, &QCheckBox::toggled, this, [this] {
+        m_relist = true;
+        followReview();
+    });
     connect(m_answers, &QListWidget::currentRowChanged, this, &ReviewPage::showReviewedAnswer);
     connect(m_load, &QPushButton::clicked, this, &ReviewPage::loadReviewedAnswer);
     connect(m_save, &QPushButton::clicked, this, &ReviewPage::saveReview);
-    connect(&practice(), &PracticeSession::practiceChanged, this, &ReviewPage::showReview);
+    connect(&practice(), &PracticeSession::practiceChanged, this, &ReviewPage::followReview);
     connect(&session(), &WindowSession::unitChanged, this, &ReviewPage::showReviewedAnswer);
-    showReview();
+    followReview();
 }
 
-void ReviewPage::showReview()
+void ReviewPage::shown()
+{
+    m_hidden = false;
+    followReview();
+}
+
+void ReviewPage::showEvent(QShowEvent *event)
+{
+    PageWidget::showEvent(event);
+    m_hidden = false;
+    followReview();
+}
+
+void ReviewPage::hideEvent(QHideEvent *event)
+{
+    PageWidget::hideEvent(event);
+    m_hidden = true;
+}
+
+void ReviewPage::changeEvent(QEvent *event)
+{
+    PageWidget::changeEvent(event);
+    // The wrong rows' colour is chosen to read on the list's background.
+    if (event->type() == QEvent::PaletteChange) {
+        m_relist = true;
+        followReview();
+    }
+}
+
+void ReviewPage::followReview()
+{
+    showPracticeFocus();
+    if (m_hidden)
+        return;
+    const std::size_t answers = practice().practice().review().answers().size();
+    if (m_relist || answers < m_answersShown)
+        listAnswers();
+    else if (answers > m_answersShown)
+        listNewAnswers();
+}
+
+QListWidgetItem *ReviewPage::answerRow(std::size_t index) const
+{
+    const halvex::AnswerRecord &answer = practice().practice().review().answers()[index];
+    // The wrong ones marked, in words as well as in colour; the values, to tell the rows apart.
+    const QString values = QStringLiteral("pH %1 / PaCO2 %2 %3 / HCO3 %4")
+                               .arg(QString::number(answer.values[0]), QString::number(answer.values[1]),
+                                    unitPresentation(answer.unit).label(), QString::number(answer.values[3]));
+    const std::string line = halvex::answerVerdictLine(halvex::verdictOf(answer), session().presentation().language);
+    auto *item =
+        new QListWidgetItem(QStringLiteral("%1. %2\n%3").arg(index + 1).arg(QString::fromStdString(line), values));
+    if (!answer.correct)
+        item->setForeground(readableOn(QColor(255, 0, 0), m_answers->palette().color(QPalette::Base)));
+    return item;
+}
+
+void ReviewPage::showScrollBarIfCertain()
+{
+    // Each row holds two lines: counted as one, for a margin.
+    const int least = m_answers->fontMetrics().height();
+    m_answers->setVerticalScrollBarPolicy(qint64(m_answers->count()) * least > m_answers->viewport()->height()
+                                              ? Qt::ScrollBarAlwaysOn
+                                              : Qt::ScrollBarAsNeeded);
+}
+
+bool ReviewPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_answers && event->type() == QEvent::Resize)
+        showScrollBarIfCertain();
+    return PageWidget::eventFilter(watched, event);
+}
+
+void ReviewPage::listAnswers()
 {
     const halvex::SessionReview &review = practice().practice().review();
     // The answer chosen stays chosen (loaded into the fields, say) while it is
@@ -91,29 +170,39 @@ void ReviewPage::showReview()
             ? m_rows[std::size_t(chosenRow)]
             : std::numeric_limits<std::size_t>::max();
     m_answersShown = review.answers().size();
+    m_relist = false;
     const QSignalBlocker quiet(m_answers);
     m_answers->clear();
     m_rows = review.listed(m_wrongOnly->isChecked());
-    const QColor wrong = readableOn(QColor(255, 0, 0), m_answers->palette().color(QPalette::Base));
-    for (const std::size_t index : m_rows) {
-        const halvex::AnswerRecord &answer = review.answers()[index];
-        // The wrong ones marked, in words as well as in colour; the values, to tell the rows apart.
-        const QString values = QStringLiteral("pH %1 / PaCO2 %2 %3 / HCO3 %4")
-                                   .arg(QString::number(answer.values[0]), QString::number(answer.values[1]),
-                                        unitPresentation(answer.unit).label(), QString::number(answer.values[3]));
-        const std::string line =
-            halvex::answerVerdictLine(halvex::verdictOf(answer), session().presentation().language);
-        auto *item = new QListWidgetItem(
-            QStringLiteral("%1. %2\n%3").arg(index + 1).arg(QString::fromStdString(line), values), m_answers);
-        if (!answer.correct)
-            item->setForeground(wrong);
-    }
+    for (const std::size_t index : m_rows)
+        m_answers->addItem(answerRow(index));
     m_load->setEnabled(!m_rows.empty());
     m_save->setEnabled(!review.answers().empty());
     const auto kept = std::find(m_rows.begin(), m_rows.end(), chosen);
+    showScrollBarIfCertain();
     m_answers->setCurrentRow(m_rows.empty() ? -1 : int(kept == m_rows.end() ? 0 : kept - m_rows.begin()));
     showReviewedAnswer();
-    showPracticeFocus();
+}
+
+void ReviewPage::listNewAnswers()
+{
+    const halvex::SessionReview &review = practice().practice().review();
+    const bool wrongOnly = m_wrongOnly->isChecked();
+    const QSignalBlocker quiet(m_answers);
+    // Oldest first, each above the rows before it: the newest ends at the top.
+    for (std::size_t index = m_answersShown; index < review.answers().size(); ++index) {
+        if (wrongOnly && review.answers()[index].correct)
+            continue;
+        m_answers->insertItem(0, answerRow(index));
+        m_rows.insert(m_rows.begin(), index);
+    }
+    m_answersShown = review.answers().size();
+    m_load->setEnabled(!m_rows.empty());
+    m_save->setEnabled(true);
+    showScrollBarIfCertain();
+    // A new answer came: the newest is chosen.
+    m_answers->setCurrentRow(m_rows.empty() ? -1 : 0);
+    showReviewedAnswer();
 }
 
 void ReviewPage::showReviewedAnswer()
@@ -188,5 +277,6 @@ void ReviewPage::retranslate()
     setHint(m_save, QStringLiteral("|") + session().text(halvex::OwnText::SaveReviewHint));
     m_answers->setAccessibleName(session().text(halvex::OwnText::Review));
     m_answer->setAccessibleName(session().text(halvex::OwnText::ExplanationTitle));
-    showReview();
+    m_relist = true;
+    followReview();
 }

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QLabel;
+class QListWidgetItem;
 class QuietListWidget;
 class QPushButton;
 class QTextEdit;
@@ -26,10 +27,26 @@ public:
     ReviewPage(PageContext &context, QWidget *parent);
 
     void retranslate() override;
-    void shown() override { showReview(); }
+    void shown() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showReview();
+    // The list follows the review while the page is on the screen (or was never
+    // hidden), and once it is shown again otherwise: answers added are listed
+    // at the top, anything else lists them all again.
+    void followReview();
+    void listAnswers();
+    void listNewAnswers();
+    // A list certain to overflow shows its scroll bar before its rows are laid
+    // out, as it would once they are: they are then laid out at one width.
+    void showScrollBarIfCertain();
+    // The row of that answer, made but not yet in the list.
+    QListWidgetItem *answerRow(std::size_t index) const;
     void showReviewedAnswer();
     // As the sample page does: the values only, nothing of teacher mode.
     void loadReviewedAnswer();
@@ -46,4 +63,6 @@ private:
     QLabel *m_practiceFocus;
     std::vector<std::size_t> m_rows; // the answers listed, newest first
     std::size_t m_answersShown = 0;  // the answers the review held when last listed
+    bool m_hidden = false;           // hidden since last shown: the list waits
+    bool m_relist = true;            // the rows listed no longer read as they would now
 };

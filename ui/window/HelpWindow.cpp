@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
@@ -92,6 +93,8 @@ HelpWindow::HelpWindow(QWidget *owner)
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
+    // A link followed to another file replaces the book: it is read again when next asked for.
+    connect(m_text, &QTextBrowser::sourceChanged, this, [this] { m_loaded.clear(); });
     connect(m_contents, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { m_text->scrollToAnchor(item->data(kAnchorRole).toString()); });
     connect(m_contents, &QListWidget::itemClicked, this,
@@ -99,6 +102,34 @@ HelpWindow::HelpWindow(QWidget *owner)
 }
 
 void HelpWindow::showBook(const QString &path, std::string_view language)
+{
+    const QString wanted = QStringLiteral("%1\n%2\n%3")
+                               .arg(path, QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())),
+                                    m_text->palette().color(QPalette::Base).name());
+    if (wanted != m_loaded) {
+        // The book laid out once, at the width it is read at: the window at its
+        // size, with the scroll bar a book longer than the window shows (a short
+        // page loses it after, and is laid out again at little cost).
+        show();
+        m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        load(path, language);
+        m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_loaded = wanted;
+    } else {
+        // As a book just read: no section chosen, the text at its top.
+        m_contents->setCurrentItem(nullptr);
+        m_contents->scrollToTop();
+        m_text->verticalScrollBar()->setValue(0);
+        m_text->horizontalScrollBar()->setValue(0);
+    }
+    m_text->moveCursor(QTextCursor::Start);
+    m_text->ensureCursorVisible();
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::load(const QString &path, std::string_view language)
 {
     setWindowTitle(said(halvex::OwnText::HelpTitle, language));
     m_contents->setAccessibleName(said(halvex::OwnText::HelpContents, language));
@@ -123,9 +154,4 @@ void HelpWindow::showBook(const QString &path, std::string_view language)
             item->setData(kAnchorRole, section.captured(1));
         }
     }
-    m_text->moveCursor(QTextCursor::Start);
-    m_text->ensureCursorVisible();
-    show();
-    raise();
-    activateWindow();
 }
