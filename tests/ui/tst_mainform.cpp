@@ -59,6 +59,7 @@ private slots:
     void cleanup();
 
     void frame();
+    void keyboardStartsInTheFields();
     void analyzeOnTheInitialValues();
     void validationInOrder_data();
     void validationInOrder();
@@ -194,6 +195,23 @@ void TestMainForm::frame()
                             "90",     "80 - 98"};
     for (int i = 0; i < normalValues.size(); ++i)
         QCOMPARE(child<QLabel>(normalValues[i])->text(), texts[i]);
+}
+
+// The window opens with the focus in pH, and Tab goes through the input panel
+// before it reaches the side bar.
+void TestMainForm::keyboardStartsInTheFields()
+{
+    AbgInputPanel *panel = m_window->inputPanel();
+    QCOMPARE(QApplication::focusWidget(), panel->edtPh());
+    const QWidget *sideBar = child<QScrollArea>("pnlSideBar");
+    bool sideBarReached = false;
+    for (QWidget *next = m_window->nextInFocusChain(); next != m_window.get(); next = next->nextInFocusChain()) {
+        if (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(m_window.get()))
+            continue;
+        sideBarReached = sideBarReached || sideBar->isAncestorOf(next);
+        QVERIFY2(!sideBarReached || !panel->isAncestorOf(next), qPrintable(next->objectName()));
+    }
+    QVERIFY(sideBarReached);
 }
 
 void TestMainForm::analyzeOnTheInitialValues()

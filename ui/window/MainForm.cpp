@@ -78,8 +78,12 @@ TfrmMain::TfrmMain(MessageBoxes &boxes, halvex::SeedSource seeds, QWidget *paren
     client->setObjectName(QStringLiteral("pnlClient"));
     setCentralWidget(client);
     createTitleStrip(client);
-    m_sideBar = std::make_unique<SideBarItems>(client, this);
+    // In the order the keyboard goes through them: the input panel, then the side bar.
     createMainArea(client);
+    m_sideBar = std::make_unique<SideBarItems>(client, this);
+    m_pages = new PageStack(m_context, *m_sideBar, this);
+    m_pages->widget()->setMinimumSize(leastPagesSize());
+    m_details->setWidget(m_pages->widget());
     createStatusLine();
     placeAreas(opening - QSize(0, kStatusHeight));
     client->installEventFilter(this);
@@ -122,9 +126,10 @@ void TfrmMain::createTitleStrip(QWidget *client)
     title->setFont(font);
 }
 
-// The input panel over the details area, whose page stack is placed, not laid
-// out: a layout would ask every page for its size hint while the window opens.
-// Past the designed size the pages take the room; short of it they scroll.
+// The input panel over the details area, whose page stack (made with the side
+// bar, whose items show its pages) is placed, not laid out: a layout would ask
+// every page for its size hint while the window opens. Past the designed size
+// the pages take the room; short of it they scroll.
 void TfrmMain::createMainArea(QWidget *client)
 {
     m_mainArea = new QWidget(client);
@@ -135,9 +140,6 @@ void TfrmMain::createMainArea(QWidget *client)
     m_details->setObjectName(QStringLiteral("pnlDetails"));
     m_details->setFrameStyle(QFrame::NoFrame);
     m_details->setWidgetResizable(true);
-    m_pages = new PageStack(m_context, *m_sideBar, this);
-    m_pages->widget()->setMinimumSize(leastPagesSize());
-    m_details->setWidget(m_pages->widget());
 }
 
 void TfrmMain::createStatusLine()
