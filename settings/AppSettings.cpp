@@ -9,11 +9,12 @@ namespace {
 constexpr char kGroup[] = "AppSettings";
 
 // In the order they are declared and written.
-constexpr std::array<const char *, kAppSettingCount> kNames{
-    "Units",   "Language",     "phDec",          "HCO3Dec",          "PaCO2Dec",
-    "PaO2Dec", "PracticeWeak", "RealisticCases", "WithElectrolytes", "AlbuminUnit"};
+constexpr auto kNames =
+    std::to_array<const char *>({"Units", "Language", "phDec", "HCO3Dec", "PaCO2Dec", "PaO2Dec", "PracticeWeak",
+                                 "RealisticCases", "WithElectrolytes", "AlbuminUnit"});
+static_assert(kNames.size() == kAppSettingCount, "one name a setting");
 // Settings of our own, not of the design: deleted from the store when they are empty.
-constexpr std::size_t kFirstOwnSetting = 6;
+constexpr std::size_t kFirstOwnSetting = static_cast<std::size_t>(AppSetting::PracticeWeak);
 
 // The number a text holds, its fraction cut off; a text that is no number, or
 // one beyond an integer's range, is 0.

@@ -26,9 +26,10 @@ enum class AppSetting {
     PracticeWeak,
     RealisticCases,
     WithElectrolytes,
-    AlbuminUnit
+    AlbuminUnit,
+    Count
 };
-inline constexpr std::size_t kAppSettingCount = static_cast<std::size_t>(AppSetting::AlbuminUnit) + 1;
+inline constexpr std::size_t kAppSettingCount = static_cast<std::size_t>(AppSetting::Count);
 
 class AppSettings {
 public:

@@ -11,8 +11,8 @@
 #include <cstddef>
 
 // The four values whose decimals are a preference, in the order of the table below.
-enum class DecimalValue { Ph, PaCO2, PaO2, HCO3 };
-inline constexpr std::size_t kDecimalValueCount = static_cast<std::size_t>(DecimalValue::HCO3) + 1;
+enum class DecimalValue { Ph, PaCO2, PaO2, HCO3, Count };
+inline constexpr std::size_t kDecimalValueCount = static_cast<std::size_t>(DecimalValue::Count);
 
 struct DecimalPreference {
     DecimalValue value;
