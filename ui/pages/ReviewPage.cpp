@@ -86,12 +86,6 @@ ReviewPage::ReviewPage(PageContext &context, QWidget *parent)
     followReview();
 }
 
-void ReviewPage::shown()
-{
-    m_hidden = false;
-    followReview();
-}
-
 void ReviewPage::showEvent(QShowEvent *event)
 {
     PageWidget::showEvent(event);

@@ -27,7 +27,6 @@ public:
     ReviewPage(PageContext &context, QWidget *parent);
 
     void retranslate() override;
-    void shown() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
