@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -22,13 +24,22 @@ constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kTextOnBackground[
     {QPalette::LinkVisited, QPalette::Base},
 };
 
-// What the mends of a palette depend on: each brush's colour and style.
-QByteArray colourKey(const QPalette &palette)
+bool isText(QPalette::ColorRole role)
+{
+    return std::any_of(std::begin(kTextOnBackground), std::end(kTextOnBackground),
+                       [role](const auto &pair) { return pair.first == role; });
+}
+
+// The colours a palette's key is made of: each brush's colour and style, in
+// those groups, all roles or only those that are not texts drawn over a background.
+QByteArray colourKey(const QPalette &palette, std::span<const QPalette::ColorGroup> groups, bool withTexts)
 {
     QByteArray key;
-    key.reserve(std::size(kGroups) * QPalette::NColorRoles * (sizeof(quint64) + 1));
-    for (const QPalette::ColorGroup group : kGroups) {
+    key.reserve(std::ssize(groups) * QPalette::NColorRoles * (sizeof(quint64) + 1));
+    for (const QPalette::ColorGroup group : groups) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (!withTexts && isText(static_cast<QPalette::ColorRole>(role)))
+                continue;
             const QBrush &brush = palette.brush(group, static_cast<QPalette::ColorRole>(role));
             const quint64 colour = brush.color().rgba64();
             key.append(reinterpret_cast<const char *>(&colour), sizeof colour);
@@ -42,10 +53,14 @@ QByteArray colourKey(const QPalette &palette)
 
 ReadableStyle::ReadableStyle(QStyle *baseStyle) : QProxyStyle(baseStyle) {}
 
-QColor ReadableStyle::buttonFace(const QPalette &palette, QPalette::ColorGroup group, const QColor &text) const
+const std::vector<QColor> &ReadableStyle::faceColours(const QPalette &palette, QPalette::ColorGroup group) const
 {
+    const QPalette::ColorGroup groups[] = {group};
+    const QByteArray key = colourKey(palette, groups, false);
+    if (const auto found = m_faces.constFind(key); found != m_faces.cend())
+        return *found;
     // Styles paint faces lighter or darker than the palette's Button colour (Fusion's in a
-    // gradient): the face is painted here as the style paints it, and read where it is closest to the text.
+    // gradient): the face is painted here as the style paints it.
     QImage face(QSize(48, 24), QImage::Format_RGB32);
     face.fill(palette.color(group, QPalette::Window));
     QStyleOptionButton option;
@@ -59,22 +74,31 @@ QColor ReadableStyle::buttonFace(const QPalette &palette, QPalette::ColorGroup g
         QPainter painter(&face);
         baseStyle()->drawPrimitive(PE_PanelButtonCommand, &option, &painter);
     }
-    QColor closest = palette.color(group, QPalette::Button);
-    double closestRatio = contrastRatio(text, closest);
     // Inside the frame, where the caption stands. A face is painted in runs of
-    // one colour: each run is measured once.
-    std::optional<QRgb> measured;
+    // one colour: each run is kept once.
+    std::vector<QColor> colours;
+    std::optional<QRgb> kept;
     for (int y = 5; y < face.height() - 5; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(face.constScanLine(y));
         for (int x = 5; x < face.width() - 5; ++x) {
-            if (row[x] == measured)
+            if (row[x] == kept)
                 continue;
-            measured = row[x];
-            const QColor pixel = face.pixelColor(x, y);
-            if (const double ratio = contrastRatio(text, pixel); ratio < closestRatio) {
-                closest = pixel;
-                closestRatio = ratio;
-            }
+            kept = row[x];
+            colours.push_back(face.pixelColor(x, y));
+        }
+    }
+    return *m_faces.insert(key, std::move(colours));
+}
+
+QColor ReadableStyle::buttonFace(const QPalette &palette, QPalette::ColorGroup group, const QColor &text) const
+{
+    // The face is read where it is closest to the text.
+    QColor closest = palette.color(group, QPalette::Button);
+    double closestRatio = contrastRatio(text, closest);
+    for (const QColor &colour : faceColours(palette, group)) {
+        if (const double ratio = contrastRatio(text, colour); ratio < closestRatio) {
+            closest = colour;
+            closestRatio = ratio;
         }
     }
     return closest;
@@ -103,7 +127,7 @@ std::vector<ReadableStyle::Mend> ReadableStyle::mendsFor(const QPalette &palette
 
 const std::vector<ReadableStyle::Mend> &ReadableStyle::mendsOf(const QPalette &palette)
 {
-    const QByteArray key = colourKey(palette);
+    const QByteArray key = colourKey(palette, kGroups, true);
     auto found = m_mends.find(key);
     if (found == m_mends.end())
         found = m_mends.insert(key, mendsFor(palette));

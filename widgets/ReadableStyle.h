@@ -45,10 +45,15 @@ private:
     const std::vector<Mend> &mendsOf(const QPalette &palette);
     std::vector<Mend> mendsFor(const QPalette &palette) const;
     QColor buttonFace(const QPalette &palette, QPalette::ColorGroup group, const QColor &text) const;
+    // The colours of a button's face where its caption stands, painted once for
+    // each set of colours other than texts: palettes that differ only in their
+    // texts' colours share one face.
+    const std::vector<QColor> &faceColours(const QPalette &palette, QPalette::ColorGroup group) const;
     void drawFocusFrame(const QStyleOption &option, const QRect &around, QPainter *painter,
                         const QWidget *widget) const;
 
     QHash<QByteArray, std::vector<Mend>> m_mends;
+    mutable QHash<QByteArray, std::vector<QColor>> m_faces;
 };
 
 // Puts the readable style over the application's style in force, once.
