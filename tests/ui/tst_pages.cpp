@@ -143,6 +143,7 @@ void TestPages::reviewListsTheAnswers()
 {
     PageBench bench;
     PageWidget *page = bench.make(Page::Review);
+    bench.host.show(); // the rows are listed once the page is seen
     bench.answerOnce(true);
     bench.answerOnce(false);
     auto *list = page->findChild<QListWidget *>("lstAnswers");

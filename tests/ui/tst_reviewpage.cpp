@@ -36,6 +36,7 @@ private slots:
 
     void answersAreRecorded();
     void inFrench();
+    void theRowsFollowTheLanguageWhileShown();
     void aRowChosenByAScreenReaderIsExplained();
     void loadingBackTouchesNoTeacherState();
     void loadingKeepsTheRowChosen_data();
@@ -139,6 +140,19 @@ void TestReviewPage::inFrench()
     QCOMPARE(m_fixture.child<QCheckBox>("chkWrongOnly")->text(), QString("Seulement les erreurs"));
     QVERIFY2(listed()[0].startsWith(QString::fromUtf8("3. Incorrect : c'était « ")), qPrintable(listed()[0]));
     QVERIFY(m_fixture.child<QTextEdit>("txtAnswer")->toPlainText().contains(QString::fromUtf8("Pas à pas")));
+}
+
+void TestReviewPage::theRowsFollowTheLanguageWhileShown()
+{
+    playARound();
+    showReview();
+    QVERIFY2(listed()[0].startsWith("3. Incorrect: this is"), qPrintable(listed()[0]));
+    m_fixture.child<QAction>("alBarFrench")->trigger();
+    QVERIFY2(listed()[0].startsWith(QString::fromUtf8("3. Incorrect : c'était « ")), qPrintable(listed()[0]));
+    QVERIFY(m_fixture.child<QTextEdit>("txtAnswer")->toPlainText().contains(QString::fromUtf8("Pas à pas")));
+    m_fixture.child<QAction>("alBarEnglish")->trigger();
+    QVERIFY2(listed()[0].startsWith("3. Incorrect: this is"), qPrintable(listed()[0]));
+    QVERIFY(m_fixture.child<QTextEdit>("txtAnswer")->toPlainText().contains("Step by step"));
 }
 
 void TestReviewPage::aRowChosenByAScreenReaderIsExplained()

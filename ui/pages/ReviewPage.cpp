@@ -121,7 +121,7 @@ void ReviewPage::followReview()
         listNewAnswers();
 }
 
-QListWidgetItem *ReviewPage::answerRow(std::size_t index) const
+QListWidgetItem *ReviewPage::answerRow(std::size_t index, const QColor &wrongColour) const
 {
     const halvex::AnswerRecord &answer = practice().practice().review().answers()[index];
     // The wrong ones marked, in words as well as in colour; the values, to tell the rows apart.
@@ -132,8 +132,13 @@ QListWidgetItem *ReviewPage::answerRow(std::size_t index) const
     auto *item =
         new QListWidgetItem(QStringLiteral("%1. %2\n%3").arg(index + 1).arg(QString::fromStdString(line), values));
     if (!answer.correct)
-        item->setForeground(readableOn(QColor(255, 0, 0), m_answers->palette().color(QPalette::Base)));
+        item->setForeground(wrongColour);
     return item;
+}
+
+QColor ReviewPage::wrongColour() const
+{
+    return readableOn(QColor(255, 0, 0), m_answers->palette().color(QPalette::Base));
 }
 
 void ReviewPage::showScrollBarIfCertain()
@@ -165,11 +170,13 @@ void ReviewPage::listAnswers()
             : std::numeric_limits<std::size_t>::max();
     m_answersShown = review.answers().size();
     m_relist = false;
+    m_listedIn = session().presentation().language;
     const QSignalBlocker quiet(m_answers);
     m_answers->clear();
     m_rows = review.listed(m_wrongOnly->isChecked());
+    const QColor wrong = wrongColour();
     for (const std::size_t index : m_rows)
-        m_answers->addItem(answerRow(index));
+        m_answers->addItem(answerRow(index, wrong));
     m_load->setEnabled(!m_rows.empty());
     m_save->setEnabled(!review.answers().empty());
     const auto kept = std::find(m_rows.begin(), m_rows.end(), chosen);
@@ -182,12 +189,13 @@ void ReviewPage::listNewAnswers()
 {
     const halvex::SessionReview &review = practice().practice().review();
     const bool wrongOnly = m_wrongOnly->isChecked();
+    const QColor wrong = wrongColour();
     const QSignalBlocker quiet(m_answers);
     // Oldest first, each above the rows before it: the newest ends at the top.
     for (std::size_t index = m_answersShown; index < review.answers().size(); ++index) {
         if (wrongOnly && review.answers()[index].correct)
             continue;
-        m_answers->insertItem(0, answerRow(index));
+        m_answers->insertItem(0, answerRow(index, wrong));
         m_rows.insert(m_rows.begin(), index);
     }
     m_answersShown = review.answers().size();
@@ -271,6 +279,8 @@ void ReviewPage::retranslate()
     setHint(m_save, QStringLiteral("|") + session().text(halvex::OwnText::SaveReviewHint));
     m_answers->setAccessibleName(session().text(halvex::OwnText::Review));
     m_answer->setAccessibleName(session().text(halvex::OwnText::ExplanationTitle));
-    m_relist = true;
+    // Rows listed in another language are listed again.
+    if (m_listedIn != session().presentation().language)
+        m_relist = true;
     followReview();
 }

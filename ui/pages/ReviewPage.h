@@ -9,6 +9,7 @@
 #include "ui/pages/PageWidget.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -44,8 +45,10 @@ private:
     // A list certain to overflow shows its scroll bar before its rows are laid
     // out, as it would once they are: they are then laid out at one width.
     void showScrollBarIfCertain();
-    // The row of that answer, made but not yet in the list.
-    QListWidgetItem *answerRow(std::size_t index) const;
+    // The row of that answer, made but not yet in the list; a wrong one in that colour.
+    QListWidgetItem *answerRow(std::size_t index, const QColor &wrongColour) const;
+    // Red, as it reads on the list's background.
+    QColor wrongColour() const;
     void showReviewedAnswer();
     // As the sample page does: the values only, nothing of teacher mode.
     void loadReviewedAnswer();
@@ -62,6 +65,7 @@ private:
     QLabel *m_practiceFocus;
     std::vector<std::size_t> m_rows; // the answers listed, newest first
     std::size_t m_answersShown = 0;  // the answers the review held when last listed
-    bool m_hidden = false;           // hidden since last shown: the list waits
+    bool m_hidden = true;            // not shown yet, or hidden since: the list waits
     bool m_relist = true;            // the rows listed no longer read as they would now
+    std::string m_listedIn;          // the language of the rows listed
 };
