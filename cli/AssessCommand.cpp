@@ -1,6 +1,7 @@
 #include "cli/AssessCommand.h"
 
 #include "cli/InputRows.h"
+#include "cli/TranslatedTexts.h"
 #include "csv/CsvWriter.h"
 #include "csv/StreamFailures.h"
 #include "csv/Utf8.h"
@@ -55,12 +56,14 @@ std::vector<std::string> headerNames(PressureUnit unit, bool electrolytes, bool 
 constexpr std::array<std::string_view, kCategoryCount> kCategoryCodes{"0", "1", "2",  "3",  "4",  "5",  "6", "7",
                                                                       "8", "9", "10", "11", "12", "13", "14"};
 
+// Its texts are the run's translated texts, or the input row's message: valid
+// until the next row is read.
 struct RowResult {
     std::string_view outcome;
     std::string_view categoryCode;
-    std::string acidBase;
-    std::string oxygenation;
-    std::string message;
+    std::string_view acidBase;
+    std::string_view oxygenation;
+    std::string_view message;
     std::string_view reason; // the verdict's line, as VerdictLines keeps it
     Figures figures{};       // the explanation's other columns
 };
@@ -198,22 +201,23 @@ void explainColumns(RowResult &row, const BloodGasSample &sample, const Presenta
 
 class RowOutput final : public AssessmentOutput {
 public:
-    explicit RowOutput(RowResult &row) : m_row(row) {}
-    void setAcidBaseText(std::string_view text) override { m_row.acidBase = text; }
-    void setOxygenationText(std::string_view text) override { m_row.oxygenation = text; }
-    void showAbgError(std::string_view message) override { m_row.message = message; }
+    RowOutput(RowResult &row, TranslatedTexts &texts) : m_row(row), m_texts(texts) {}
+    void setAcidBaseText(std::string_view text) override { m_row.acidBase = m_texts.of(text); }
+    void setOxygenationText(std::string_view text) override { m_row.oxygenation = m_texts.of(text); }
+    void showAbgError(std::string_view message) override { m_row.message = m_texts.of(message); }
 
 private:
     RowResult &m_row;
+    TranslatedTexts &m_texts;
 };
 
 // Fills the row in place, so that its strings keep their room from one row to the next.
 void assessRow(RowResult &row, const InputRow &read, const Presentation &presentation, bool explain,
-               VerdictLines &verdicts)
+               TranslatedTexts &texts, VerdictLines &verdicts)
 {
-    RowOutput output(row);
+    RowOutput output(row, texts);
     const BloodGasSample sample = sampleInMmHg(*read.input, presentation.unit);
-    const AcidBaseOutcome outcome = AssessAcidBase(output, sample, presentation.unit, presentation.language);
+    const AcidBaseOutcome outcome = AssessAcidBaseInEnglish(output, sample, presentation.unit);
     if (explain) {
         explainColumns(row, sample, presentation, verdicts);
         explainGap(row.figures, sample.HCO3, read.electrolytes);
@@ -232,14 +236,24 @@ void assessRow(RowResult &row, const InputRow &read, const Presentation &present
     }
 }
 
+// The columns that hold the run's translated texts, made valid UTF-8 once:
+// acid_base and oxygenation, and the message of a row that was assessed (an
+// invalid row's message may quote its input).
+CsvWriter::CheckedFields translatedColumns(std::size_t echoed, bool assessed)
+{
+    constexpr std::size_t kAcidBase = 2; // among the outcome's columns, followed by oxygenation and message
+    const CsvWriter::CheckedFields texts = assessed ? 0b111 : 0b011;
+    return texts << (echoed + kAcidBase);
+}
+
 // Clears the row; the explanation's columns only when they are written.
 void clear(RowResult &row, bool explained)
 {
     row.outcome = {};
     row.categoryCode = {};
-    row.acidBase.clear();
-    row.oxygenation.clear();
-    row.message.clear();
+    row.acidBase = {};
+    row.oxygenation = {};
+    row.message = {};
     if (!explained)
         return;
     row.reason = {};
@@ -265,11 +279,12 @@ int runAssess(std::istream &input, std::ostream &output, const AssessOptions &op
     InputRow read;
     bool anyInvalid = false;
     RowResult row;
+    TranslatedTexts texts(presentation.language);
     VerdictLines verdicts(presentation.language);
     while (rows.next(read)) {
         clear(row, options.explain);
         if (read.input) {
-            assessRow(row, read, presentation, options.explain, verdicts);
+            assessRow(row, read, presentation, options.explain, texts, verdicts);
         } else {
             row.outcome = "invalid";
             row.message = read.invalid;
@@ -289,7 +304,8 @@ int runAssess(std::istream &input, std::ostream &output, const AssessOptions &op
             *field++ = row.reason;
             std::copy(row.figures.begin(), row.figures.end(), field);
         }
-        csv.writeRecord(std::span<const std::string_view>(fields).first(header.size()));
+        csv.writeRecord(std::span<const std::string_view>(fields).first(header.size()),
+                        translatedColumns(echoed, read.input.has_value()));
     }
     // The rows read before an error stay written.
     csv.flush();

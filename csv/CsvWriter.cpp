@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 namespace halvex {
 namespace {
@@ -86,8 +87,11 @@ void CsvWriter::writeRecord(std::initializer_list<std::string_view> fields)
     writeRecord(std::span<const std::string_view>(fields.begin(), fields.size()));
 }
 
-void CsvWriter::writeRecord(std::span<const std::string_view> fields)
+void CsvWriter::writeRecord(std::span<const std::string_view> fields, CheckedFields validUtf8)
 {
+    const auto checked = [&](std::size_t i) {
+        return i < std::numeric_limits<CheckedFields>::digits && (validUtf8 >> i & 1) != 0;
+    };
     // Room for the record as most are written, taken once: every field as it
     // stands, the separators and the line end.
     const auto roomForRest = [&](std::size_t from) {
@@ -102,13 +106,13 @@ void CsvWriter::writeRecord(std::span<const std::string_view> fields)
             *to++ = m_separator;
         const std::string_view field = fields[i];
         const unsigned char needs = copyNoting(field, to, m_separator);
-        // Beyond ASCII and valid, as the French texts are: the copy stands.
-        if (needs == 0 || (needs == kCheck && isValidUtf8(field))) {
+        // Beyond ASCII and valid, as the French texts are (known to be, or checked now): the copy stands.
+        if (needs == 0 || (needs == kCheck && (checked(i) || isValidUtf8(field)))) {
             to += field.size();
             continue;
         }
         m_used = static_cast<std::size_t>(to - m_buffer.data());
-        appendNeedy(field, needs);
+        appendNeedy(field, checked(i) ? static_cast<unsigned char>(needs & ~kCheck) : needs);
         to = roomForRest(i + 1);
     }
     std::memcpy(to, "\r\n", 2);

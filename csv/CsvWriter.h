@@ -8,6 +8,7 @@
 // a buffer and written in large blocks; a block the stream does not take
 // throws WriteFailure.
 
+#include <cstdint>
 #include <initializer_list>
 #include <ostream>
 #include <span>
@@ -22,8 +23,13 @@ public:
     CsvWriter(const CsvWriter &) = delete;
     CsvWriter &operator=(const CsvWriter &) = delete;
 
+    // Fields known to be valid UTF-8 without NUL, bit i for field i (of the
+    // first 64): they are copied as they stand, quoted when they must be,
+    // without being checked again.
+    using CheckedFields = std::uint64_t;
+
     void writeRecord(std::initializer_list<std::string_view> fields);
-    void writeRecord(std::span<const std::string_view> fields);
+    void writeRecord(std::span<const std::string_view> fields, CheckedFields validUtf8 = 0);
     // Writes what is buffered and flushes the stream; throws WriteFailure when it fails.
     void flush();
 

@@ -72,6 +72,8 @@ class TestCommandLine : public QObject {
 private slots:
     void assessRows_data();
     void assessRows();
+    void assessWritesValidUtf8_data();
+    void assessWritesValidUtf8();
     void assessKeepsEveryRowInOrder();
     void assessHeaderAndBlankLines();
     void assessInKpaAndFrench();
@@ -196,6 +198,36 @@ void TestCommandLine::assessRows()
     QCOMPARE(result.lines, (QStringList{header, output}));
     QCOMPARE(result.status, status);
     QVERIFY(result.errors.isEmpty());
+}
+
+void TestCommandLine::assessWritesValidUtf8_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("assessed");
+
+    QTest::newRow("English") << "English"
+                             << QByteArray("Uncompensated Respiratory Acidosis,Mild Hypoxemia (uncorrected)");
+    QTest::newRow("French") << "French"
+                            << QByteArray("Acidose Respiratoire Non Compens\xC3\xA9"
+                                          "e,Hypoxemia l\xC3\xA9g\xC3\xA8re (Non Corrig\xC3\xA9)");
+}
+
+// Byte for byte, as a QString would hide them: a byte that is not UTF-8 is
+// written as U+FFFD in the field echoed and in the message that quotes it,
+// and the texts in the language asked for are written as they are.
+void TestCommandLine::assessWritesValidUtf8()
+{
+    QFETCH(QString, language);
+    QFETCH(QByteArray, assessed);
+
+    std::istringstream in("7.4,4\xff,90,24,21,40\n7.20,60,50,24,50,70\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    QCOMPARE(runCommandLine({"halvex-cli", "assess", "--language", language}, in, out, err), 1);
+    const QList<QByteArray> lines = QByteArray::fromStdString(out.str()).split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[1], QByteArray("7.4,4\xEF\xBF\xBD,90,24,21,40,invalid,,,,PaCO2 is not a number: 4\xEF\xBF\xBD\r"));
+    QCOMPARE(lines[2], "7.20,60,50,24,50,70,category,1," + assessed + ",\r");
 }
 
 void TestCommandLine::assessKeepsEveryRowInOrder()

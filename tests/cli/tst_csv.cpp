@@ -1,7 +1,9 @@
 #include "cli/InputRows.h"
+#include "cli/TranslatedTexts.h"
 #include "csv/CsvReader.h"
 #include "csv/CsvWriter.h"
 #include "csv/StreamFailures.h"
+#include "language/Language.h"
 
 #include <QTest>
 
@@ -76,6 +78,11 @@ private slots:
     void readErrorKeepsTheWholeRecords();
     void writingValidUtf8_data();
     void writingValidUtf8();
+    void checkedFieldsAreQuotedAsOthers();
+    void translatedTextsAreWrittenValid_data();
+    void translatedTextsAreWrittenValid();
+    void textsAreTranslatedOnce_data();
+    void textsAreTranslatedOnce();
     void aStreamThatTakesNothingFails();
     void recordsAcrossBlocks_data();
     void recordsAcrossBlocks();
@@ -284,6 +291,69 @@ void TestCsv::writingValidUtf8()
     writer.writeRecord({std::string_view(field.constData(), std::size_t(field.size()))});
     writer.flush();
     QCOMPARE(QByteArray::fromStdString(output.str()), written + "\r\n");
+}
+
+// A field known to be valid UTF-8 is not checked again, but quoted all the same.
+void TestCsv::checkedFieldsAreQuotedAsOthers()
+{
+    std::ostringstream output;
+    CsvWriter writer(output);
+    const std::array<std::string_view, 4> fields{"combin\xC3\xA9"
+                                                 "e",
+                                                 "a,b", "say \"hi\"", "caf\xE9"};
+    writer.writeRecord(fields, 0b0111);
+    writer.flush();
+    QCOMPARE(QByteArray::fromStdString(output.str()), QByteArray("combin\xC3\xA9"
+                                                                 "e,\"a,b\",\"say \"\"hi\"\"\",caf\xEF\xBF\xBD\r\n"));
+}
+
+// The translated texts are made valid UTF-8 once, as the writer would make
+// them, so that the writer may copy them unchecked.
+void TestCsv::translatedTextsAreWrittenValid_data()
+{
+    writingValidUtf8_data();
+}
+
+void TestCsv::translatedTextsAreWrittenValid()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QByteArray, written);
+
+    cli::TranslatedTexts texts(kLanguageEnglish); // an English text is its own translation
+    const std::array<std::string_view, 1> fields{
+        texts.of(std::string_view(field.constData(), std::size_t(field.size())))};
+    std::ostringstream output;
+    CsvWriter writer(output);
+    writer.writeRecord(fields, 0b1);
+    writer.flush();
+    QCOMPARE(QByteArray::fromStdString(output.str()), written + "\r\n");
+}
+
+void TestCsv::textsAreTranslatedOnce_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QByteArray>("english");
+    QTest::addColumn<QByteArray>("translated");
+
+    QTest::newRow("English") << QByteArray("English") << QByteArray("Mild Hypoxemia") << QByteArray("Mild Hypoxemia");
+    QTest::newRow("French") << QByteArray("FRENCH") << QByteArray("Mild Hypoxemia")
+                            << QByteArray("Hypoxemia l\xC3\xA9g\xC3\xA8re");
+    QTest::newRow("no key, in French") << QByteArray("FRENCH") << QByteArray("Mild hypoxemia") << QByteArray();
+}
+
+void TestCsv::textsAreTranslatedOnce()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, english);
+    QFETCH(QByteArray, translated);
+
+    cli::TranslatedTexts texts(language.toStdString());
+    const std::string_view key(english.constData(), std::size_t(english.size()));
+    const std::string_view first = texts.of(key);
+    QCOMPARE(QByteArray(first.data(), qsizetype(first.size())), translated);
+    const std::string_view again = texts.of(key);
+    QCOMPARE(again.data(), first.data());
+    QCOMPARE(again.size(), first.size());
 }
 
 void TestCsv::aStreamThatTakesNothingFails()

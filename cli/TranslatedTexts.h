@@ -1,0 +1,41 @@
+#pragma once
+
+// The engine's English texts in the language of a run, each looked up in the
+// catalogue and made valid UTF-8 once, the first time it is met, rather than
+// on every row that shows it.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace halvex::cli {
+
+class TranslatedTexts {
+public:
+    explicit TranslatedTexts(std::string_view language) : m_language(language) {}
+    TranslatedTexts(const TranslatedTexts &) = delete;
+    TranslatedTexts &operator=(const TranslatedTexts &) = delete;
+
+    // The text in the run's language, with every byte that belongs to no valid
+    // UTF-8 character, and NUL, as U+FFFD (as the CSV writer writes it); valid
+    // as long as this. `english` must be one of the engine's constant texts:
+    // it is told apart from the others by its address.
+    std::string_view of(std::string_view english);
+
+private:
+    struct Key {
+        const char *data;
+        std::size_t size;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key &key) const { return std::hash<const char *>{}(key.data) ^ key.size; }
+    };
+
+    std::string m_language;
+    std::unordered_map<Key, std::string, KeyHash> m_texts;
+};
+
+} // namespace halvex::cli
