@@ -7,9 +7,9 @@ namespace halvex::cli {
 
 std::string_view TranslatedTexts::of(std::string_view english)
 {
-    const auto [entry, added] = m_texts.try_emplace(Key{english.data(), english.size()});
-    if (!added)
-        return entry->second;
+    if (const auto found = m_texts.find(english); found != m_texts.end())
+        return found->second;
+    const auto entry = m_texts.try_emplace(std::string(english)).first;
     const std::string_view text = translatedText(english, m_language);
     if (isValidUtf8(text))
         entry->second = text;

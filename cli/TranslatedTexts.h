@@ -4,7 +4,8 @@
 // catalogue and made valid UTF-8 once, the first time it is met, rather than
 // on every row that shows it.
 
-#include <cstddef>
+#include "language/KeyHash.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,22 +21,12 @@ public:
 
     // The text in the run's language, with every byte that belongs to no valid
     // UTF-8 character, and NUL, as U+FFFD (as the CSV writer writes it); valid
-    // as long as this. `english` must be one of the engine's constant texts:
-    // it is told apart from the others by its address.
+    // as long as this.
     std::string_view of(std::string_view english);
 
 private:
-    struct Key {
-        const char *data;
-        std::size_t size;
-        bool operator==(const Key &) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key &key) const { return std::hash<const char *>{}(key.data) ^ key.size; }
-    };
-
     std::string m_language;
-    std::unordered_map<Key, std::string, KeyHash> m_texts;
+    std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> m_texts; // by the English text
 };
 
 } // namespace halvex::cli

@@ -18,8 +18,7 @@ namespace halvex {
 AcidBaseOutcome AssessAcidBase(AssessmentOutput &output, const BloodGasSample &sample, PressureUnit units,
                                std::string_view language);
 // The same with the texts in English, the catalogue's keys, for a caller that
-// translates them itself. They are the engine's constants: each text stays
-// valid, and at the same address, as long as the program runs.
+// translates them itself.
 AcidBaseOutcome AssessAcidBaseInEnglish(AssessmentOutput &output, const BloodGasSample &sample, PressureUnit units);
 
 } // namespace halvex

@@ -1,10 +1,9 @@
 #include "language/Language.h"
 
 #include "language/AsciiCase.h"
+#include "language/KeyHash.h"
 
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
 namespace halvex {
@@ -88,24 +87,6 @@ constexpr std::array<CatalogueEntry, 51> kCatalogue{{
     {"HCO3 is out of range!  Range: 0 to 200 mEq/L", "Le HCO3 est invalid! Valeur: 0 - 200 mEq/L"},
     {"AGE is out of range!  Range 0 to 135 Years", "L'Age est invalid! Valeur: 0 - 135 ans"},
 }};
-
-// A key's length and the eight bytes at each of its ends tell the catalogue's
-// keys apart well enough, and cost far less than hashing every byte.
-struct KeyHash {
-    std::size_t operator()(std::string_view key) const
-    {
-        std::uint64_t first = 0;
-        std::uint64_t last = 0;
-        if (key.size() >= sizeof first) {
-            std::memcpy(&first, key.data(), sizeof first);
-            std::memcpy(&last, key.data() + key.size() - sizeof last, sizeof last);
-        } else if (!key.empty()) {
-            std::memcpy(&first, key.data(), key.size());
-        }
-        const std::uint64_t mixed = (first * 0x9E3779B97F4A7C15ULL) ^ (last + key.size());
-        return static_cast<std::size_t>(mixed ^ (mixed >> 29));
-    }
-};
 
 const std::unordered_map<std::string_view, std::string_view, KeyHash> &frenchByKey()
 {
