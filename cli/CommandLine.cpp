@@ -2,6 +2,7 @@
 
 #include "cli/ArgumentText.h"
 #include "cli/AssessCommand.h"
+#include "cli/ExportCommand.h"
 #include "cli/GenerateCommand.h"
 #include "cli/HelpText.h"
 #include "cli/SheetModuleLoader.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr long long kMaxCount = 100'000'000;
 constexpr long long kMaxSheetRows = 1000;
+constexpr long long kMaxQuestionCases = 10'000;
 
 // What ends a command with exit status 2: a usage error, or input or output that failed.
 struct CommandFailure {
@@ -329,16 +331,16 @@ int runGenerateCommand(const QStringList &arguments, std::ostream &out)
     GenerateOptions options;
     options.count = integerFrom(QStringLiteral("count"), parser.value(count), 1, kMaxCount);
     if (parser.isSet(variant))
-        options.variant = static_cast<int>(
+        options.draw.variant = static_cast<int>(
             integerFrom(QStringLiteral("variant"), parser.value(variant), kFirstVariant, kLastVariant));
     if (parser.isSet(category))
-        options.category = categoryFromCode(
+        options.draw.category = categoryFromCode(
             static_cast<int>(integerFrom(QStringLiteral("category"), parser.value(category), 0, kCategoryCount - 1)));
     options.seeds = seedsFrom(parser, seed);
     options.units = unitsFrom(parser.value(units));
     options.language = languageFrom(parser.value(language));
-    options.realistic = parser.isSet(realistic);
-    options.electrolytes = parser.isSet(electrolytes);
+    options.draw.realistic = parser.isSet(realistic);
+    options.draw.electrolytes = parser.isSet(electrolytes);
     runGenerate(out, options);
     return ExitOk;
 }
@@ -403,6 +405,89 @@ int runSheetCommand(const QStringList &arguments, std::ostream &out)
     return ExitOk;
 }
 
+// One of the names of an option's choices, in any capitalisation.
+template <typename Choice>
+Choice choiceFrom(const QString &option, const QString &text,
+                  std::initializer_list<std::pair<QLatin1String, Choice>> choices)
+{
+    QStringList names;
+    for (const auto &[name, choice] : choices) {
+        if (text.compare(name, Qt::CaseInsensitive) == 0)
+            return choice;
+        names << name;
+    }
+    throw CommandFailure{
+        QStringLiteral("--%1 must be %2, not \"%3\"").arg(option, names.join(QStringLiteral(" or ")), text)};
+}
+
+int runExportCommand(const QStringList &arguments, std::ostream &out)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes a question bank for a learning platform (Moodle, and those that read its formats): generated "
+        "blood gases, the same cases generate draws from the same seed, each as one single-choice question on "
+        "its acid/base category, or with --answers components as a multiple-answer question on its primary "
+        "disorders and, where there is one to judge, a single-choice question on its compensation. Each "
+        "category's questions are in a category of their own, $course$/Halvex/<category>. With --explain each "
+        "question's feedback is the case's explanation, step by step. The file is written whole or not at all."));
+    const QCommandLineOption format(QStringLiteral("format"), QStringLiteral("moodle (Moodle XML) or gift."),
+                                    QStringLiteral("name"));
+    const QCommandLineOption count(QStringLiteral("count"),
+                                   QStringLiteral("Number of cases, 1 to %1.").arg(kMaxQuestionCases),
+                                   QStringLiteral("n"));
+    const QCommandLineOption output(QStringLiteral("out"), QStringLiteral("The file to write."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption answers(
+        QStringLiteral("answers"),
+        QStringLiteral("category (default): one question a case on its category; components: its disorders, then "
+                       "its compensation."),
+        QStringLiteral("style"), QStringLiteral("category"));
+    const QCommandLineOption explain(QStringLiteral("explain"),
+                                     QStringLiteral("Each case's explanation as its questions' general feedback."));
+    const QCommandLineOption electrolytes(
+        QStringLiteral("electrolytes"),
+        QStringLiteral("Also Na, Cl (mEq/L) and albumin (g/L) that fit each case, as generate draws them."));
+    const QCommandLineOption seed = seedOption();
+    const QCommandLineOption units = unitsOption();
+    const QCommandLineOption language = languageOption();
+    const QCommandLineOption realistic = realisticOption();
+    parser.addOptions({format, count, output, seed, units, language, realistic, electrolytes, answers, explain});
+    parser.addPositionalArgument(QStringLiteral("export"), QString(), QStringLiteral("export"));
+    if (parseCommand(parser, arguments, out))
+        return ExitOk;
+
+    if (const QStringList operands = operandsOf(parser); !operands.isEmpty())
+        throw CommandFailure{QStringLiteral("export takes its file with --out, found \"%1\"").arg(operands.first())};
+    if (!parser.isSet(format) || !parser.isSet(count) || !parser.isSet(output))
+        throw CommandFailure{QStringLiteral("export needs --format, --count and --out")};
+    const QString target = parser.value(output);
+    // Qt opens files by their UTF-8 names only.
+    if (argumentBytes(target) != target.toStdString())
+        throw CommandFailure{QStringLiteral("--out needs a file name in UTF-8")};
+    const ExportRequest request{
+        .bank = {.count =
+                     static_cast<int>(integerFrom(QStringLiteral("count"), parser.value(count), 1, kMaxQuestionCases)),
+                 .seed = parser.isSet(seed) ? static_cast<std::uint32_t>(integerFrom(
+                             QStringLiteral("seed"), parser.value(seed), 0, std::numeric_limits<std::uint32_t>::max()))
+                                            : clockSeed(),
+                 .presentation = {unitsFrom(parser.value(units)), languageFrom(parser.value(language))},
+                 .answers = choiceFrom<AnswerStyle>(QStringLiteral("answers"), parser.value(answers),
+                                                    {{QLatin1String("category"), AnswerStyle::Category},
+                                                     {QLatin1String("components"), AnswerStyle::Components}}),
+                 .realistic = parser.isSet(realistic),
+                 .electrolytes = parser.isSet(electrolytes),
+                 .explain = parser.isSet(explain)},
+        .format = choiceFrom<QuestionFormat>(
+            QStringLiteral("format"), parser.value(format),
+            {{QLatin1String("moodle"), QuestionFormat::MoodleXml}, {QLatin1String("gift"), QuestionFormat::Gift}}),
+        .target = target,
+    };
+    if (const std::optional<QString> failure = runExport(request))
+        throw CommandFailure{
+            QString::fromUtf8(ownText(OwnText::CannotWrite, request.bank.presentation.language)).arg(target, *failure)};
+    return ExitOk;
+}
+
 // Parses the program's arguments and runs the command they name.
 int dispatch(const QStringList &arguments, std::istream &in, std::ostream &out)
 {
@@ -413,13 +498,15 @@ int dispatch(const QStringList &arguments, std::istream &in, std::ostream &out)
                        "  assess    assess blood gases read as CSV\n"
                        "  explain   explain blood gases read as CSV, step by step, as plain text\n"
                        "  generate  write random blood gases as CSV\n"
-                       "  sheet     write an exercise sheet with its answers as PDF\n\n"
+                       "  sheet     write an exercise sheet with its answers as PDF\n"
+                       "  export    write a question bank for a learning platform, as Moodle XML or GIFT\n\n"
                        "Run '%1 COMMAND --help' for a command's options.")
             .arg(programName(arguments)));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("assess, explain, generate or sheet"),
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("assess, explain, generate, sheet or export"),
                                  QStringLiteral("command [options]"));
     if (!parser.parse(arguments))
         throw CommandFailure{parser.errorText()};
@@ -433,7 +520,8 @@ int dispatch(const QStringList &arguments, std::istream &in, std::ostream &out)
     }
     QStringList commandArguments = parser.positionalArguments();
     if (commandArguments.isEmpty())
-        throw CommandFailure{QStringLiteral("missing command: assess, explain, generate or sheet (see --help)")};
+        throw CommandFailure{
+            QStringLiteral("missing command: assess, explain, generate, sheet or export (see --help)")};
     const QString command = commandArguments.first();
     commandArguments.prepend(programName(arguments));
     if (command == QLatin1String("assess"))
@@ -444,8 +532,10 @@ int dispatch(const QStringList &arguments, std::istream &in, std::ostream &out)
         return runGenerateCommand(commandArguments, out);
     if (command == QLatin1String("sheet"))
         return runSheetCommand(commandArguments, out);
+    if (command == QLatin1String("export"))
+        return runExportCommand(commandArguments, out);
     throw CommandFailure{
-        QStringLiteral("unknown command \"%1\": assess, explain, generate or sheet (see --help)").arg(command)};
+        QStringLiteral("unknown command \"%1\": assess, explain, generate, sheet or export (see --help)").arg(command)};
 }
 
 } // namespace

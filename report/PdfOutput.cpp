@@ -2,7 +2,7 @@
 
 #include "language/OwnTexts.h"
 #include "report/ReportPainter.h"
-#include "report/WholeFile.h"
+#include "files/WholeFile.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

@@ -1,6 +1,6 @@
 #include "ui/pages/ReviewPage.h"
 
-#include "report/WholeFile.h"
+#include "files/WholeFile.h"
 #include "teaching/WeakCategories.h"
 #include "ui/pages/ExplanationHtml.h"
 #include "ui/pages/PageText.h"

@@ -1,4 +1,4 @@
-#include "report/WholeFile.h"
+#include "files/WholeFile.h"
 
 #include "language/OwnTexts.h"
 
