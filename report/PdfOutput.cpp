@@ -1,8 +1,8 @@
 #include "report/PdfOutput.h"
 
+#include "files/WholeFile.h"
 #include "language/OwnTexts.h"
 #include "report/ReportPainter.h"
-#include "files/WholeFile.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
