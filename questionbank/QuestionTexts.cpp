@@ -22,7 +22,7 @@ constexpr auto kQuestionTexts = std::to_array<BilingualText<QuestionText>>({
     {QuestionText::Age, "Age", "Âge"},
     {QuestionText::Years, "years", "ans"},
     {QuestionText::Albumin, "Albumin", "Albumine"},
-    {QuestionText::ThisIs, "This is %1.", "Il s'agit de : %1."},
+    {QuestionText::ThisIs, "This is %1.", "C'est « %1 »."},
 });
 
 static_assert(holdsEveryText(kQuestionTexts), "one row a text, in the order of QuestionText");
