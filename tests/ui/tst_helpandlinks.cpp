@@ -37,6 +37,8 @@ private slots:
     void aboutPage();
     void helpWindowShowsTheBook_data();
     void helpWindowShowsTheBook();
+    void helpBookHasItsScrollBarsAtItsFirstFrame_data();
+    void helpBookHasItsScrollBarsAtItsFirstFrame();
     void booksHaveTheSameSections();
     void teacherSectionNamesEveryOption_data();
     void teacherSectionNamesEveryOption();
@@ -273,6 +275,35 @@ void TestHelpAndLinks::helpWindowShowsTheBook()
     QCOMPARE(help.contents()->item(0)->text(), firstSection);
     QVERIFY(help.text()->toPlainText().contains(warning));
     QCOMPARE(help.text()->verticalScrollBar()->value(), 0); // at its contents
+}
+
+void TestHelpAndLinks::helpBookHasItsScrollBarsAtItsFirstFrame_data()
+{
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << bookPath(kBooks[0]) << "ENGLISH";
+    QTest::newRow("French") << bookPath(kBooks[1]) << "FRENCH";
+}
+
+void TestHelpAndLinks::helpBookHasItsScrollBarsAtItsFirstFrame()
+{
+    QFETCH(QString, book);
+    QFETCH(QString, language);
+    HelpWindow help;
+    help.showBook(book, language.toStdString());
+    // Read before any event is handled, so before the first frame is painted.
+    QTextBrowser *text = help.text();
+    const bool across = text->horizontalScrollBar()->isVisible();
+    const int acrossRange = text->horizontalScrollBar()->maximum();
+    const int downRange = text->verticalScrollBar()->maximum();
+    const QSize whole = text->document()->size().toSize();
+    const QSize seen = text->viewport()->size();
+    // The bars of the whole book: the picture wider than the text has the horizontal one.
+    QVERIFY(whole.width() > seen.width());
+    QVERIFY(across);
+    QCOMPARE(acrossRange, whole.width() - seen.width());
+    QVERIFY(text->verticalScrollBar()->isVisible());
+    QCOMPARE(downRange, whole.height() - seen.height());
 }
 
 void TestHelpAndLinks::booksHaveTheSameSections()

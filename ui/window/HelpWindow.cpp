@@ -107,12 +107,17 @@ void HelpWindow::showBook(const QString &path, std::string_view language)
                                .arg(path, QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())),
                                     m_text->palette().color(QPalette::Base).name());
     if (wanted != m_loaded) {
-        // The book laid out once, at the width it is read at: the window at its
-        // size, with the scroll bar a book longer than the window shows (a short
-        // page loses it after, and is laid out again at little cost).
+        // The book laid out once, whole, before its first frame, at the width it
+        // is read at: the window at its size, with the scroll bars shown while it
+        // is read (a short page loses the vertical one after, and is laid out
+        // again at little cost); then each as the whole book needs it, so that
+        // the first frame already has them and is the only one painted.
         show();
         m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         load(path, language);
+        m_text->document()->size();
+        m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_loaded = wanted;
     } else {
@@ -144,8 +149,13 @@ void HelpWindow::load(const QString &path, std::string_view language)
         const QString html = QString::fromUtf8(file.readAll());
         m_text->setSearchPaths({QFileInfo(path).absolutePath()});
         m_text->document()->setBaseUrl(QUrl::fromLocalFile(path));
+        // Read and recoloured with the layout held (a null page), then laid out once.
+        QTextDocument &book = *m_text->document();
+        const QSizeF page = book.pageSize();
+        book.setPageSize(QSizeF(0, 0));
         m_text->setHtml(html);
-        makeReadable(*m_text->document(), m_text->palette().color(QPalette::Base));
+        makeReadable(book, m_text->palette().color(QPalette::Base));
+        book.setPageSize(page);
         // The contents: every section heading that carries an anchor.
         static const QRegularExpression sectionHeading(QStringLiteral(R"re(<h2 id="([^"]+)">(.*?)</h2>)re"));
         for (auto match = sectionHeading.globalMatch(html); match.hasNext();) {
