@@ -1,6 +1,7 @@
 #include "ui/window/HelpWindow.h"
 
 #include "language/OwnTexts.h"
+#include "ui/window/HelpPictures.h"
 #include "widgets/Contrast.h"
 #include "widgets/QuietListWidget.h"
 
@@ -82,6 +83,12 @@ HelpWindow::HelpWindow(QWidget *owner)
     resize(820, 600);
     m_contents->setObjectName(QStringLiteral("helpContents"));
     m_text->setObjectName(QStringLiteral("helpText"));
+    // The book's first frame comes before the end of its layout, which goes on
+    // as it is read: a scroll bar that then comes covers the text's edge without
+    // the text being painted again. Its pictures are placed from their files'
+    // headers, their pixels read when they are first painted.
+    m_text->viewport()->setAttribute(Qt::WA_StaticContents);
+    new HelpPictures(m_text->document()->documentLayout());
     m_text->setOpenExternalLinks(true); // web and mail links go to the desktop; the book's own stay here
 
     auto *splitter = new QSplitter(this);
@@ -107,17 +114,12 @@ void HelpWindow::showBook(const QString &path, std::string_view language)
                                .arg(path, QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())),
                                     m_text->palette().color(QPalette::Base).name());
     if (wanted != m_loaded) {
-        // The book laid out once, whole, before its first frame, at the width it
-        // is read at: the window at its size, with the scroll bars shown while it
-        // is read (a short page loses the vertical one after, and is laid out
-        // again at little cost); then each as the whole book needs it, so that
-        // the first frame already has them and is the only one painted.
+        // The book laid out once, at the width it is read at: the window at its
+        // size, with the scroll bar a book longer than the window shows (a short
+        // page loses it after, and is laid out again at little cost).
         show();
         m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         load(path, language);
-        m_text->document()->size();
-        m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_loaded = wanted;
     } else {
@@ -149,13 +151,8 @@ void HelpWindow::load(const QString &path, std::string_view language)
         const QString html = QString::fromUtf8(file.readAll());
         m_text->setSearchPaths({QFileInfo(path).absolutePath()});
         m_text->document()->setBaseUrl(QUrl::fromLocalFile(path));
-        // Read and recoloured with the layout held (a null page), then laid out once.
-        QTextDocument &book = *m_text->document();
-        const QSizeF page = book.pageSize();
-        book.setPageSize(QSizeF(0, 0));
         m_text->setHtml(html);
-        makeReadable(book, m_text->palette().color(QPalette::Base));
-        book.setPageSize(page);
+        makeReadable(*m_text->document(), m_text->palette().color(QPalette::Base));
         // The contents: every section heading that carries an anchor.
         static const QRegularExpression sectionHeading(QStringLiteral(R"re(<h2 id="([^"]+)">(.*?)</h2>)re"));
         for (auto match = sectionHeading.globalMatch(html); match.hasNext();) {
