@@ -3,21 +3,26 @@
 #include "tests/support/WindowFixture.h"
 #include "ui/pages/AboutPage.h"
 #include "ui/pages/HelpPage.h"
+#include "ui/window/HelpPictures.h"
 #include "ui/window/HelpWindow.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/IndexedAction.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 class TestHelpAndLinks : public QObject {
     Q_OBJECT
@@ -37,6 +42,10 @@ private slots:
     void aboutPage();
     void helpWindowShowsTheBook_data();
     void helpWindowShowsTheBook();
+    void helpBookIsPaintedOnce_data();
+    void helpBookIsPaintedOnce();
+    void helpPicturesAreReadWhenPainted_data();
+    void helpPicturesAreReadWhenPainted();
     void booksHaveTheSameSections();
     void teacherSectionNamesEveryOption_data();
     void teacherSectionNamesEveryOption();
@@ -229,6 +238,36 @@ QStringList captured(const QString &text, const QString &pattern)
     return found;
 }
 
+// Counts the events of one type that reach the objects it watches.
+class EventCount : public QObject {
+public:
+    explicit EventCount(QEvent::Type type) : m_type(type) {}
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        seen += event->type() == m_type;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
+// A document that counts the pictures it reads.
+class PictureCountingBook : public QTextDocument {
+public:
+    int picturesRead = 0;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        picturesRead += type == QTextDocument::ImageResource;
+        return QTextDocument::loadResource(type, name);
+    }
+};
+
 } // namespace
 
 void TestHelpAndLinks::helpWindowShowsTheBook_data()
@@ -273,6 +312,70 @@ void TestHelpAndLinks::helpWindowShowsTheBook()
     QCOMPARE(help.contents()->item(0)->text(), firstSection);
     QVERIFY(help.text()->toPlainText().contains(warning));
     QCOMPARE(help.text()->verticalScrollBar()->value(), 0); // at its contents
+}
+
+void TestHelpAndLinks::helpBookIsPaintedOnce_data()
+{
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << bookPath(kBooks[0]) << "ENGLISH";
+    QTest::newRow("French") << bookPath(kBooks[1]) << "FRENCH";
+}
+
+void TestHelpAndLinks::helpBookIsPaintedOnce()
+{
+    QFETCH(QString, book);
+    QFETCH(QString, language);
+    HelpWindow help;
+    EventCount paints(QEvent::Paint);
+    help.text()->viewport()->installEventFilter(&paints);
+    help.showBook(book, language.toStdString());
+    // Laid out, after its first frame, down to the picture wider than the text:
+    // the horizontal bar comes, and takes the text's foot without painting it again.
+    QTRY_VERIFY_WITH_TIMEOUT(help.text()->horizontalScrollBar()->isVisible(), 10000);
+    QTest::qWait(200);
+    QCOMPARE(paints.seen, 1);
+}
+
+void TestHelpAndLinks::helpPicturesAreReadWhenPainted_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("resolution"); // of the device the book is laid out for, 0 for none
+    QTest::newRow("English") << "electrolytes.png" << 96;
+    QTest::newRow("French") << "electrolytes-fr.png" << 96;
+    QTest::newRow("denser device") << "electrolytes.png" << 127;
+    QTest::newRow("no device") << "electrolytes.png" << 0;
+}
+
+void TestHelpAndLinks::helpPicturesAreReadWhenPainted()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, resolution);
+    QImage device(10, 10, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(qRound(resolution / 0.0254));
+    device.setDotsPerMeterY(qRound(resolution / 0.0254));
+    const auto prepare = [&](PictureCountingBook &book) {
+        if (resolution > 0)
+            book.documentLayout()->setPaintDevice(&device);
+        book.setBaseUrl(QUrl::fromLocalFile(bookPath(kBooks[0])));
+    };
+    const QString html = QStringLiteral("<p><img src=\"%1\"></p>").arg(picture);
+    PictureCountingBook plain;
+    prepare(plain);
+    plain.setHtml(html);
+    PictureCountingBook book;
+    prepare(book);
+    new HelpPictures(book.documentLayout());
+    book.setHtml(html);
+    // Laid out where the layout's own handler puts it, which reads its pixels for it.
+    QCOMPARE(book.size(), plain.size());
+    QCOMPARE(plain.picturesRead, 1);
+    QCOMPARE(book.picturesRead, 0);
+    // Read when painted.
+    QImage canvas(book.size().toSize(), QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    book.drawContents(&painter);
+    QCOMPARE(book.picturesRead, 1);
 }
 
 void TestHelpAndLinks::booksHaveTheSameSections()

@@ -1,6 +1,7 @@
 #include "ui/window/HelpWindow.h"
 
 #include "language/OwnTexts.h"
+#include "ui/window/HelpPictures.h"
 #include "widgets/Contrast.h"
 #include "widgets/QuietListWidget.h"
 
@@ -82,6 +83,12 @@ HelpWindow::HelpWindow(QWidget *owner)
     resize(820, 600);
     m_contents->setObjectName(QStringLiteral("helpContents"));
     m_text->setObjectName(QStringLiteral("helpText"));
+    // The book's first frame comes before the end of its layout, which goes on
+    // as it is read: a scroll bar that then comes covers the text's edge without
+    // the text being painted again. Its pictures are placed from their files'
+    // headers, their pixels read when they are first painted.
+    m_text->viewport()->setAttribute(Qt::WA_StaticContents);
+    new HelpPictures(m_text->document()->documentLayout());
     m_text->setOpenExternalLinks(true); // web and mail links go to the desktop; the book's own stay here
 
     auto *splitter = new QSplitter(this);
