@@ -230,7 +230,11 @@ void TestQuestionFiles::moodleAsLibxml2ReadsIt()
     const QList<GeneratedRow> cases = generated(generateOptions(options));
     QCOMPARE(cases.size(), kCases);
 
-    const Finished wellFormed = runProgram(m_xmllint, {"--noout", "--encode", "UTF-8", file});
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readLine(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"));
+    QCOMPARE(written.readLine(), QByteArray("<quiz>\n"));
+    const Finished wellFormed = runProgram(m_xmllint, {"--noout", file});
     QVERIFY2(wellFormed.status == 0 && wellFormed.errors.isEmpty(), wellFormed.errors.constData());
 
     int questions = 0;
