@@ -355,7 +355,8 @@ void TestQuestionBank::frenchInBothFormats_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<QStringList>("texts");
 
-    const QStringList table{"Gaz du sang artériel", "Âge", " ans<", "Il s'agit de "};
+    const QStringList table{"Gaz du sang artériel", "Âge", " ans<",
+                            qs(questionText(QuestionText::ThisIs, "French")).section("%1", 0, 0)};
     const QStringList byCategory = table + QStringList{"Quelle catégorie acido-basique ?", "Base/Acide normal"};
     const QStringList byComponents =
         table
