@@ -442,8 +442,9 @@ int runExportCommand(const QStringList &arguments, std::ostream &out)
         QStringLiteral("category (default): one question a case on its category; components: its disorders, then "
                        "its compensation."),
         QStringLiteral("style"), QStringLiteral("category"));
-    const QCommandLineOption explain(QStringLiteral("explain"),
-                                     QStringLiteral("Each case's explanation as its questions' general feedback."));
+    const QCommandLineOption explain(
+        QStringLiteral("explain"),
+        QStringLiteral("Each case's explanation, step by step, as the general feedback of its questions."));
     const QCommandLineOption electrolytes(
         QStringLiteral("electrolytes"),
         QStringLiteral("Also Na, Cl (mEq/L) and albumin (g/L) that fit each case, as generate draws them."));

@@ -17,6 +17,9 @@ packages="
   libbenchmark-dev
   fonts-liberation
   poppler-utils
+  libxml2-utils
+  nodejs
+  npm
   desktop-file-utils
   appstream
   dpkg-dev

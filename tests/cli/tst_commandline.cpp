@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "csv/CsvReader.h"
 
+#include <QDir>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -113,6 +114,8 @@ private slots:
     void helpWrapsAtWordBoundaries_data();
     void helpWrapsAtWordBoundaries();
     void processExitCodesAndFiles();
+    void exportFailuresLeaveFilesAlone_data();
+    void exportFailuresLeaveFilesAlone();
     void sheetAsPdf();
     void sheetWithReasons();
     void sheetPaperAndTitle_data();
@@ -1125,6 +1128,28 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("albumin in mg") << QStringList{"assess", "--albumin-unit", "mg/dL"} << "--albumin-unit";
     QTest::newRow("sheet in German") << QStringList{"sheet", "--count", "3", "--out", "x.pdf", "--language", "German"}
                                      << "English or French";
+    QTest::newRow("export without a format")
+        << QStringList{"export", "--count", "3", "--out", "x.xml"} << "export needs --format, --count and --out";
+    QTest::newRow("export without a count")
+        << QStringList{"export", "--format", "gift", "--out", "x.gift"} << "export needs --format, --count and --out";
+    QTest::newRow("export without a file")
+        << QStringList{"export", "--format", "moodle", "--count", "3"} << "export needs --format, --count and --out";
+    QTest::newRow("export as PDF") << QStringList{"export", "--format", "pdf", "--count", "3", "--out", "x.pdf"}
+                                   << "--format must be moodle or gift, not \"pdf\"";
+    QTest::newRow("export by letters") << QStringList{"export", "--format", "gift",      "--count", "3",
+                                                      "--out",  "x.gift",   "--answers", "letters"}
+                                       << "--answers must be category or components, not \"letters\"";
+    QTest::newRow("export of 0") << QStringList{"export", "--format", "gift", "--count", "0", "--out", "x.gift"}
+                                 << "--count";
+    QTest::newRow("export of 10001") << QStringList{"export", "--format", "gift", "--count", "10001", "--out", "x.gift"}
+                                     << "--count";
+    QTest::newRow("export of many") << QStringList{"export", "--format", "gift", "--count", "many", "--out", "x.gift"}
+                                    << "--count";
+    QTest::newRow("export to an operand") << QStringList{"export", "--format", "gift", "--count", "3", "x.gift"}
+                                          << "export takes its file with --out, found \"x.gift\"";
+    QTest::newRow("export in psi") << QStringList{"export", "--format", "gift",    "--count", "3",
+                                                  "--out",  "x.gift",   "--units", "psi"}
+                                   << "--units";
 }
 
 void TestCommandLine::usageErrors()
@@ -1154,7 +1179,9 @@ void TestCommandLine::helpWrapsAtWordBoundaries_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("said"); // among what the help says
 
-    QTest::newRow("the commands") << QStringList{"--help"} << QStringList{"assess, explain, generate or sheet"};
+    QTest::newRow("the commands") << QStringList{"--help"}
+                                  << QStringList{"assess, explain, generate, sheet or export",
+                                                 "export write a question bank for a learning platform"};
     QTest::newRow("assess") << QStringList{"assess", "--help"}
                             << QStringList{"Na, Cl and Albumin among them", "--separator <char>", "decimal commas"};
     QTest::newRow("explain") << QStringList{"explain", "--help"} << QStringList{"--separator <char>"};
@@ -1167,6 +1194,18 @@ void TestCommandLine::helpWrapsAtWordBoundaries_data()
                            << QStringList{"a variant from 1 to 28", "variants 5, 10, 14 and 25 are replaced",
                                           "--electrolytes adds Na, Cl and albumin to the same blood gases",
                                           "--paper <size>"};
+    QTest::newRow("export") << QStringList{"export", "--help"}
+                            << QStringList{"--format <name> moodle (Moodle XML) or gift.",
+                                           "--count <n> Number of cases, 1 to 10000.",
+                                           "--out <file>",
+                                           "--answers <style>",
+                                           "--explain",
+                                           "--electrolytes",
+                                           "--realistic",
+                                           "--seed",
+                                           "--units",
+                                           "--language <name>",
+                                           "$course$/Halvex/<category>"};
 }
 
 // Every line fits 80 columns, as Qt wraps the options' descriptions, and is filled as far as its next word lets it:
@@ -1257,6 +1296,56 @@ void TestCommandLine::processExitCodesAndFiles()
     QCOMPARE(output.count("\r\n"), 5);
     QCOMPARE(exitCodeOf({"--version"}, &output), 0);
     QVERIFY(output.startsWith("halvex-cli "));
+}
+
+void TestCommandLine::exportFailuresLeaveFilesAlone_data()
+{
+    QTest::addColumn<QString>("target"); // within the test's folder; "" the folder itself
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("reason");
+
+    const QStringList good{"--format", "moodle", "--count", "3"};
+    QTest::newRow("a folder") << "" << good << "Cannot write";
+    QTest::newRow("in a missing folder") << "missing/bank.xml" << good << "Cannot write";
+    QTest::newRow("an existing file, a bad format")
+        << "kept.xml" << QStringList{"--format", "pdf", "--count", "3"} << "--format must be moodle or gift";
+    QTest::newRow("an existing file, a bad count")
+        << "kept.xml" << QStringList{"--format", "gift", "--count", "0"} << "--count";
+    QTest::newRow("an existing file, bad answers")
+        << "kept.xml" << (good + QStringList{"--answers", "all"}) << "--answers must be category or components";
+    QTest::newRow("in French, a folder") << "" << (good + QStringList{"--language", "French"}) << "Impossible d'écrire";
+}
+
+// A failed export exits 2 with one line saying why, writes nothing and keeps
+// the file it would have replaced as it was.
+void TestCommandLine::exportFailuresLeaveFilesAlone()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, options);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray kept("kept as it was\n");
+    QFile existing(dir.filePath("kept.xml"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write(kept);
+    existing.close();
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QProcess process;
+    process.start(HALVEX_CLI_PATH,
+                  QStringList{"export", "--out", target.isEmpty() ? dir.path() : dir.filePath(target)} + options);
+    process.closeWriteChannel();
+    QVERIFY2(process.waitForFinished(30000), "halvex-cli export did not finish within 30 s");
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), int(ExitFailure));
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+    QVERIFY2(errors.startsWith("halvex-cli: ") && errors.contains(reason) && errors.count('\n') == 1,
+             qPrintable(errors));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), kept);
 }
 
 namespace {

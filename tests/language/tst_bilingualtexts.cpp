@@ -1,5 +1,6 @@
 #include "language/ExplanationTexts.h"
 #include "language/OwnTexts.h"
+#include "questionbank/QuestionTexts.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -59,6 +60,7 @@ void TestBilingualTexts::everyTextInBothLanguages_data()
     QTest::addColumn<QString>("inNoLanguage");
     addRows<OwnText>("own", ownTexts(), ownText);
     addRows<ExplanationText>("explanation", explanationTexts(), explanationText);
+    addRows<QuestionText>("question", questionTexts(), questionText);
 }
 
 void TestBilingualTexts::everyTextInBothLanguages()
