@@ -103,7 +103,8 @@ private:
                 QTest::keyClick(box, Qt::Key_Space);
             next(box);
         }
-        QTest::keyClick(&dialog, Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(dialog.result() == QDialog::Accepted, "Enter on OK did not accept");
     }
     // What a screen reader says a control is: its name, or for a choice box
     // (named by its choice, as Qt's own) the label it is labelled by.
@@ -219,7 +220,8 @@ void TestQuestionExport::aFolderIsRefused()
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     const QString folder = dir.filePath("folder");
 
-    exportQuestions([](QDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Return); }, folder);
+    // Enter in the count, where the dialog opens, accepts it.
+    exportQuestions([](QDialog &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, folder);
 
     QCOMPARE(m_fixture.boxes.errors, QStringList{error.arg(QDir::toNativeSeparators(folder))});
     QCOMPARE(m_fixture.boxes.informations, QStringList{});
@@ -251,7 +253,7 @@ void TestQuestionExport::cancelledWritesNothing()
                 QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel),
                                   Qt::LeftButton);
             else
-                QTest::keyClick(&dialog, key == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
+                QTest::keyClick(QApplication::focusWidget(), key == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
             QVERIFY2(!dialog.isVisible(), "the dialog stayed open");
         },
         fileAnswered ? dir.filePath("bank.xml") : QString());
@@ -356,7 +358,7 @@ void TestQuestionExport::namedInTheLanguage()
     QVERIFY(!buddies.contains(nullptr));
     // The file dialog is asked in the language too.
     QCOMPARE(m_fixture.fileDialogsAsked, QStringList{});
-    exportQuestions([](QDialog &shown) { QTest::keyClick(&shown, Qt::Key_Return); }, QString());
+    exportQuestions([](QDialog &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, QString());
     QCOMPARE(m_fixture.fileDialogsAsked, QStringList{dialog.first()});
 }
 
