@@ -6,6 +6,7 @@
 
 #include "ui/platform/ModalDialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QStringList>
 #include <QTest>
@@ -28,8 +29,10 @@ struct RecordingModalDialogs final : ModalDialogs {
         if (!*answer)
             return false;
         dialog.show();
-        if (!QTest::qWaitForWindowExposed(&dialog))
-            qWarning("the dialog %s was not shown", qPrintable(dialog.objectName()));
+        // The keyboard goes to the dialog once it is the active window, as a modal dialog is over its owner.
+        dialog.activateWindow();
+        if (!QTest::qWaitFor([&dialog] { return QApplication::activeWindow() == &dialog; }))
+            qWarning("the dialog %s did not become the active window", qPrintable(dialog.objectName()));
         (*answer)(dialog);
         // Whatever the answer left open is cancelled, as closing its window does.
         if (dialog.isVisible())
