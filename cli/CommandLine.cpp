@@ -27,7 +27,6 @@ namespace {
 
 constexpr long long kMaxCount = 100'000'000;
 constexpr long long kMaxSheetRows = 1000;
-constexpr long long kMaxQuestionCases = 10'000;
 
 // What ends a command with exit status 2: a usage error, or input or output that failed.
 struct CommandFailure {

@@ -3,15 +3,13 @@
 // `halvex-cli export`: a question bank of generated cases for a learning
 // platform, as Moodle XML or GIFT, written whole or not at all.
 
-#include "questionbank/QuestionBank.h"
+#include "questionbank/QuestionFile.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace halvex::cli {
-
-enum class QuestionFormat { MoodleXml, Gift };
 
 struct ExportRequest {
     QuestionBankOptions bank;

@@ -23,6 +23,9 @@ public:
 
     // Takes the next seed from the seed source and restarts the sequence from it.
     void reseed();
+    // The next seed of the seed source, for draws made elsewhere from it (a
+    // question bank's cases); this source's sequence goes on unchanged.
+    std::uint32_t nextSeed() { return m_seeds(); }
     // A uniformly distributed integer from lowest to highest, both included
     // (lowest must not exceed highest).
     int uniform(int lowest, int highest);

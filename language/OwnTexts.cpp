@@ -142,6 +142,21 @@ constexpr auto kOwnTexts = std::to_array<BilingualText<OwnText>>({
     {OwnText::OxygenationAnswer, "Oxygenation: %1", "Oxygénation : %1"},
     {OwnText::SheetModuleMissing, "The exercise sheet cannot be drawn: its module %1 could not be loaded (%2).",
      "La feuille d'exercices ne peut pas être dessinée : son module %1 n'a pas pu être chargé (%2)."},
+    {OwnText::ExportQuestions, "Export questions…", "Exporter des questions…"},
+    {OwnText::ExportQuestionsHint, "Writes generated cases as questions for a learning platform (Moodle XML or GIFT)",
+     "Écrit des cas générés en questions pour une plateforme d'apprentissage (Moodle XML ou GIFT)"},
+    {OwnText::ExportQuestionsTitle, "Export questions", "Exporter des questions"},
+    {OwnText::QuestionCases, "&Number of cases:", "&Nombre de cas :"},
+    {OwnText::QuestionFormatLabel, "&Format:", "&Format :"},
+    {OwnText::QuestionAnswersLabel, "&Answers:", "&Réponses :"},
+    {OwnText::AnswersByCategory, "Category", "Catégorie"},
+    {OwnText::AnswersByComponents, "Disorders and compensation", "Troubles et compensation"},
+    {OwnText::WithExplanations, "With explanations", "Avec explications"},
+    {OwnText::DialogOk, "OK", "OK"},
+    {OwnText::DialogCancel, "Cancel", "Annuler"},
+    {OwnText::MoodleXmlFiles, "Moodle XML files (*.xml)", "Fichiers Moodle XML (*.xml)"},
+    {OwnText::GiftFiles, "GIFT files (*.txt *.gift)", "Fichiers GIFT (*.txt *.gift)"},
+    {OwnText::QuestionsWritten, "Questions written: %1, in %2.", "Questions écrites : %1, dans %2."},
 });
 
 static_assert(holdsEveryText(kOwnTexts), "one row a text, in the order of OwnText");

@@ -99,7 +99,21 @@ enum class OwnText {
     SheetTitle,         // the exercise sheet's document title
     OxygenationAnswer,  // %1 the oxygenation grade, under an answer of the sheet
     SheetModuleMissing, // %1 halvex-cli's sheet module, %2 why it could not be loaded
-    Count,              // not a text: how many there are
+    ExportQuestions,    // the print page's question export from here: its button
+    ExportQuestionsHint,
+    ExportQuestionsTitle, // its dialog, and the file dialog after it
+    QuestionCases,        // the dialog's labels, with their mnemonics
+    QuestionFormatLabel,
+    QuestionAnswersLabel,
+    AnswersByCategory, // the answer styles
+    AnswersByComponents,
+    WithExplanations,
+    DialogOk,
+    DialogCancel,
+    MoodleXmlFiles, // the file dialog's filters
+    GiftFiles,
+    QuestionsWritten, // %1 how many questions, %2 the file
+    Count,            // not a text: how many there are
 };
 
 // The text in French when the language is French (in any letter case), in English otherwise.

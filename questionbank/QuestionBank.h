@@ -16,6 +16,9 @@
 
 namespace halvex {
 
+// The most cases a bank is made of, from the command line or the window.
+inline constexpr int kMaxQuestionCases = 10'000;
+
 enum class AnswerStyle { Category, Components };
 
 struct QuestionBankOptions {

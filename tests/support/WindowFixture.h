@@ -4,13 +4,15 @@
 // active, with its message boxes, file dialogs and desktop recorded, its
 // generator fed from a fixed seed sequence and its settings in a folder of its
 // own that lasts until forgetSettings() (so a window can be closed and opened
-// again on the same settings); and the user's moves: Generate, Analyze, a tick,
-// a side-bar action, the settings as stored.
+// again on the same settings), our own dialogs answered by what a test does in
+// them; and the user's moves: Generate, Analyze, a tick, a side-bar action,
+// the settings as stored.
 
 #include "engine/AbgCategory.h"
 #include "tests/support/RecordingDesktop.h"
 #include "tests/support/RecordingFileDialogs.h"
 #include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/RecordingModalDialogs.h"
 #include "ui/input/AbgInputPanel.h"
 #include "ui/pages/CategoryControls.h"
 #include "ui/pages/TeacherPage.h"
@@ -36,6 +38,9 @@ struct WindowFixture {
     // What a file dialog answers (empty: cancelled), and the dialogs asked for.
     QString fileDialogAnswer;
     QStringList fileDialogsAsked;
+    // What the user does in a dialog of our own (nothing: cancelled), and the dialogs asked for.
+    std::function<void(QDialog &)> dialogAnswer;
+    QStringList dialogsAsked;
     // What was asked of the desktop, and whether a program takes addresses.
     QStringList desktopOpened;
     bool desktopTakes = true;
@@ -71,9 +76,12 @@ struct WindowFixture {
         window = std::make_unique<TfrmMain>(boxes, halvex::countingSeeds(firstSeed));
         fileDialogAnswer.clear();
         fileDialogsAsked.clear();
+        dialogAnswer = nullptr;
+        dialogsAsked.clear();
         desktopOpened.clear();
         desktopTakes = true;
         window->setFileDialogs(std::make_unique<RecordingFileDialogs>(&fileDialogAnswer, &fileDialogsAsked));
+        window->setModalDialogs(std::make_unique<RecordingModalDialogs>(&dialogAnswer, &dialogsAsked));
         window->setDesktop(std::make_unique<RecordingDesktop>(&desktopOpened, &desktopTakes));
         window->show();
         window->activateWindow();

@@ -148,19 +148,19 @@ void TestAccessibility::namesFollowTheLanguage_data()
     QTest::addColumn<QString>("units");
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QStringList>("results");
-    QTest::addColumn<QStringList>("pages"); // count, print button, gauge, pH decimals
+    QTest::addColumn<QStringList>("pages"); // count, print button, question export, gauge, pH decimals
 
     QTest::newRow("English, mmHg") << "alBarEnglish"
                                    << "alBarMMHG" << QStringList{"pH, -log[H]", "PaCO2, mmHg", "PaO2, mmHg",
                                                                  "HCO3, mEq/L", "O2 %",        "Age, Years"}
                                    << QStringList{"Assessment of Acid/Base status", "Assessment of Hypoxemic state"}
-                                   << QStringList{"Number of ABGs to print", "Print", "Success rate 0%",
-                                                  "Decimals of pH"};
+                                   << QStringList{"Number of ABGs to print", "Print", "Export questions",
+                                                  "Success rate 0%", "Decimals of pH"};
     QTest::newRow("French, kPa")
         << "alBarFrench"
         << "alBarKPa" << QStringList{"pH, -log[H]", "PaCO2, kpa", "PaO2, kpa", "HCO3, mEq/L", "O2 %", "Age, Ans"}
         << QStringList{QString::fromUtf8("Évaluation Base/Acid"), QString::fromUtf8("Évaluation d'état de Hypoxemic")}
-        << QStringList{QString::fromUtf8("Nombre de gaz du sang à imprimer"), "Imprimer",
+        << QStringList{QString::fromUtf8("Nombre de gaz du sang à imprimer"), "Imprimer", "Exporter des questions",
                        QString::fromUtf8("Taux de succès 0%"), QString::fromUtf8("Décimales du pH")};
 }
 
@@ -186,6 +186,7 @@ void TestAccessibility::namesFollowTheLanguage()
              results);
     QCOMPARE(
         (QStringList{nameOf(child<NumericSpinField>("spinABGCount")), nameOf(child<QPushButton>("btnPrintABGs")),
+                     nameOf(child<QPushButton>("btnExportQuestions")),
                      nameOf(m_fixture.onPage<TeacherPage, CylinderGauge>("pb")), nameOf(child<QWidget>("edtPHDec"))}),
         pages);
 }
@@ -419,13 +420,18 @@ void TestAccessibility::samplesFromTheKeyboard()
 void TestAccessibility::descriptionsFromTheHints_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("descriptions"); // Analyze, Clear, Print, Normal Values
+    QTest::addColumn<QStringList>("descriptions"); // Analyze, Clear, Print, Export questions, Normal Values
     QTest::newRow("English") << "alBarEnglish"
                              << QStringList{"Analyze current ABG", "Clear the current ABGs",
-                                            "Prints the selected number of ABGs", "Show normal ABG values"};
+                                            "Prints the selected number of ABGs",
+                                            "Writes generated cases as questions for a learning platform (Moodle XML "
+                                            "or GIFT)",
+                                            "Show normal ABG values"};
     QTest::newRow("French") << "alBarFrench"
                             << QStringList{"Analyse le gaz du sang en cours", "Efface les gaz du sang en cours",
                                            "Imprime le nombre choisi de gaz du sang",
+                                           QString::fromUtf8("Écrit des cas générés en questions pour une plateforme "
+                                                             "d'apprentissage (Moodle XML ou GIFT)"),
                                            "Affiche les valeurs normales des gaz du sang"};
 }
 
@@ -440,6 +446,7 @@ void TestAccessibility::descriptionsFromTheHints()
         accessible(m_fixture.panel()->btnAnalyze())->text(QAccessible::Description),
         accessible(m_fixture.panel()->btnClear())->text(QAccessible::Description),
         accessible(child<QPushButton>("btnPrintABGs"))->text(QAccessible::Description),
+        accessible(child<QPushButton>("btnExportQuestions"))->text(QAccessible::Description),
         accessible(child<QWidget>("barABGNormalVals"))->text(QAccessible::Description),
     };
     QCOMPARE(read, descriptions);

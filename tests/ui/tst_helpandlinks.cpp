@@ -383,7 +383,7 @@ void TestHelpAndLinks::booksHaveTheSameSections()
     const QString english = bookText(kBooks[0]);
     const QString sections = QStringLiteral(R"re(<h2 id="([^"]+)">)re");
     const QStringList ids = captured(english, sections);
-    for (const char *added : {"baseexcess", "electrolytes", "preferences"})
+    for (const char *added : {"baseexcess", "electrolytes", "preferences", "class"})
         QVERIFY2(ids.contains(added), qPrintable(ids.join(' ')));
     for (const char *book : kBooks) {
         const QString text = bookText(book);

@@ -7,6 +7,7 @@
 #include "tests/support/RecordingDesktop.h"
 #include "tests/support/RecordingFileDialogs.h"
 #include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/RecordingModalDialogs.h"
 #include "ui/pages/CategoryControls.h"
 #include "ui/pages/PageWidget.h"
 #include "ui/window/ElectrolytesSession.h"
@@ -34,11 +35,17 @@ struct PageBench {
     bool takes = true;
     QString dialogAnswer;
     QStringList asked;
+    std::function<void(QDialog &)> modalAnswer;
+    QStringList modalAsked;
     std::unique_ptr<WindowSession> session;
     std::unique_ptr<ElectrolytesSession> electrolytes;
     std::unique_ptr<PracticeSession> practice;
-    Seams seams{boxes, std::make_unique<RecordingDesktop>(&opened, &takes),
-                std::make_unique<RecordingFileDialogs>(&dialogAnswer, &asked), nullptr, QString()};
+    Seams seams{boxes,
+                std::make_unique<RecordingDesktop>(&opened, &takes),
+                std::make_unique<RecordingFileDialogs>(&dialogAnswer, &asked),
+                std::make_unique<RecordingModalDialogs>(&modalAnswer, &modalAsked),
+                nullptr,
+                QString()};
     std::unique_ptr<PageContext> context;
     QWidget host;
 

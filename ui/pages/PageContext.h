@@ -2,13 +2,14 @@
 
 // What every part of the window works through: the window's one session, the
 // sessions of its practice and its electrolytes, and the outside world behind
-// small interfaces (message boxes, the desktop, file dialogs, the report
-// runner), which tests replace with recorders.
+// small interfaces (message boxes, the desktop, file dialogs, our own modal
+// dialogs, the report runner), which tests replace with recorders.
 
 #include "report/dialogs/ReportRunner.h"
 #include "ui/platform/Desktop.h"
 #include "ui/platform/FileDialogs.h"
 #include "ui/platform/MessageBoxes.h"
+#include "ui/platform/ModalDialogs.h"
 
 #include <QString>
 
@@ -22,6 +23,7 @@ struct Seams {
     MessageBoxes &boxes;
     std::unique_ptr<Desktop> desktop;
     std::unique_ptr<FileDialogs> fileDialogs;
+    std::unique_ptr<ModalDialogs> dialogs;
     std::unique_ptr<ReportRunner> reportRunner;
     QString programFolder; // holds Help/ and License.txt
 };

@@ -1,7 +1,9 @@
 #include "ui/pages/PrintPage.h"
 
+#include "files/WholeFile.h"
 #include "language/Language.h"
 #include "product/ProductInfo.h"
+#include "questionbank/QuestionBank.h"
 #include "report/ExerciseSheet.h"
 #include "resources/artwork/Artwork.h"
 #include "ui/pages/ControlCaptions.h"
@@ -11,6 +13,8 @@
 #include "widgets/NumericSpinField.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -24,6 +28,7 @@ PrintPage::PrintPage(PageContext &context, QWidget *parent)
     , m_explain(new QCheckBox(QStringLiteral("Explain the answers"), this))
     , m_electrolytes(new QCheckBox(QStringLiteral("With electrolytes"), this))
     , m_realistic(new QCheckBox(QStringLiteral("Realistic cases"), this))
+    , m_exportQuestions(new QPushButton(this))
 {
     pageTitle(QStringLiteral("lblPrintABGs"), QStringLiteral("Print ABGs"), this)->move(16, 8);
     auto *help = new QLabel(QStringLiteral("Prints sample ABGs with answers"), this);
@@ -53,6 +58,11 @@ PrintPage::PrintPage(PageContext &context, QWidget *parent)
     m_realistic->setObjectName(QStringLiteral("chkPrintRealistic"));
     m_realistic->move(16, 174);
     connect(m_print, &QPushButton::clicked, this, &PrintPage::btnPrintABGsClick);
+
+    m_exportQuestions->setObjectName(QStringLiteral("btnExportQuestions"));
+    m_exportQuestions->move(16, 206);
+    m_exportQuestions->setAutoDefault(false);
+    connect(m_exportQuestions, &QPushButton::clicked, this, &PrintPage::exportQuestions);
 }
 
 PrintPage::~PrintPage() = default;
@@ -79,6 +89,44 @@ void PrintPage::btnPrintABGsClick()
     context().seams.reportRunner->run(m_sheet->report());
 }
 
+void PrintPage::exportQuestions()
+{
+    Seams &seams = context().seams;
+    ExportQuestionsDialog dialog(m_questionChoices, session(), this);
+    if (!seams.dialogs->accepted(dialog))
+        return;
+    m_questionChoices = dialog.choices();
+    const bool moodle = m_questionChoices.format == halvex::QuestionFormat::MoodleXml;
+    const QString path = seams.fileDialogs->saveFileName(
+        session().text(halvex::OwnText::ExportQuestionsTitle),
+        QDir::home().filePath(moodle ? QStringLiteral("Halvex questions.xml") : QStringLiteral("Halvex questions.txt")),
+        session().text(moodle ? halvex::OwnText::MoodleXmlFiles : halvex::OwnText::GiftFiles));
+    if (path.isEmpty())
+        return;
+    const halvex::Presentation &presentation = session().presentation();
+    // Ten thousand cases with their explanations take a moment.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const halvex::QuestionBank bank = halvex::makeQuestionBank({.count = m_questionChoices.cases,
+                                                                .seed = session().generator().random().nextSeed(),
+                                                                .presentation = presentation,
+                                                                .answers = m_questionChoices.answers,
+                                                                .realistic = m_questionChoices.realistic,
+                                                                .electrolytes = m_questionChoices.electrolytes,
+                                                                .explain = m_questionChoices.explain});
+    // Whole or not at all: the file is replaced only once it is written.
+    WholeFile file(path, presentation.language);
+    file.write(QByteArray::fromStdString(halvex::questionFileText(bank, m_questionChoices.format)));
+    const std::optional<QString> failure = file.commit();
+    QGuiApplication::restoreOverrideCursor();
+    if (failure)
+        seams.boxes.error(session().text(halvex::OwnText::CannotWrite).arg(QDir::toNativeSeparators(path), *failure));
+    else
+        seams.boxes.information(session()
+                                    .text(halvex::OwnText::QuestionsWritten)
+                                    .arg(qsizetype(bank.questions.size()))
+                                    .arg(QDir::toNativeSeparators(path)));
+}
+
 void PrintPage::retranslate()
 {
     if (const std::optional<bool> french = session().frenchCaptions())
@@ -93,4 +141,8 @@ void PrintPage::retranslate()
     nameNumericField(m_count, session().text(halvex::OwnText::PrintCount), session());
     m_print->setAccessibleName(session().text(halvex::OwnText::PrintButton));
     m_print->setAccessibleDescription(session().text(halvex::OwnText::PrintDescription));
+    m_exportQuestions->setText(session().text(halvex::OwnText::ExportQuestions));
+    m_exportQuestions->resize(m_exportQuestions->sizeHint().width(), 23);
+    m_exportQuestions->setAccessibleName(session().text(halvex::OwnText::ExportQuestionsTitle));
+    setHint(m_exportQuestions, QStringLiteral("|") + session().text(halvex::OwnText::ExportQuestionsHint));
 }

@@ -2,8 +2,10 @@
 
 // The page tsPrint: how many blood gases to print, whether with their reasons,
 // with electrolytes and realistic, and the print button, which draws them and hands the exercise sheet to the
-// report runner.
+// report runner; and "Export questions…", which writes generated cases as a
+// question bank for a learning platform, the dialog's choices kept while the window is open.
 
+#include "ui/pages/ExportQuestionsDialog.h"
 #include "ui/pages/Page.h"
 #include "ui/pages/PageWidget.h"
 
@@ -30,11 +32,14 @@ public:
 
 private:
     void btnPrintABGsClick();
+    void exportQuestions();
 
     NumericSpinField *m_count;
     QPushButton *m_print;
     QCheckBox *m_explain;
     QCheckBox *m_electrolytes;
     QCheckBox *m_realistic;
+    QPushButton *m_exportQuestions;
+    QuestionExportChoices m_questionChoices;
     std::unique_ptr<ExerciseSheet> m_sheet; // the two lists of printing
 };

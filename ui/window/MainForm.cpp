@@ -6,6 +6,7 @@
 #include "ui/platform/ModuleReportRunner.h"
 #include "ui/platform/QtDesktop.h"
 #include "ui/platform/QtFileDialogs.h"
+#include "ui/platform/QtModalDialogs.h"
 #include "ui/window/Addresses.h"
 #include "ui/window/ElectrolytesSession.h"
 #include "ui/window/FrameLayout.h"
@@ -50,7 +51,11 @@ constexpr std::pair<BarAction, std::string_view> kLanguageItems[] = {
 
 TfrmMain::TfrmMain(MessageBoxes &boxes, halvex::SeedSource seeds, QWidget *parent)
     : QMainWindow(parent)
-    , m_seams{boxes, std::make_unique<QtDesktop>(this), std::make_unique<QtFileDialogs>(this), nullptr,
+    , m_seams{boxes,
+              std::make_unique<QtDesktop>(this),
+              std::make_unique<QtFileDialogs>(this),
+              std::make_unique<QtModalDialogs>(),
+              nullptr,
               QCoreApplication::applicationDirPath()}
     , m_session(new WindowSession(std::move(seeds), this))
     , m_electrolytes(new ElectrolytesSession(*m_session, this))
@@ -242,6 +247,11 @@ void TfrmMain::setReportRunner(std::unique_ptr<ReportRunner> runner)
 void TfrmMain::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)
 {
     m_seams.fileDialogs = std::move(dialogs);
+}
+
+void TfrmMain::setModalDialogs(std::unique_ptr<ModalDialogs> dialogs)
+{
+    m_seams.dialogs = std::move(dialogs);
 }
 
 void TfrmMain::setDesktop(std::unique_ptr<Desktop> desktop)

@@ -60,6 +60,8 @@ public:
     void setDesktop(std::unique_ptr<Desktop> desktop);
     // What asks for a file to save into: Qt's file dialog, or a test's recorder.
     void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
+    // What runs our own dialogs (the question export's choices): modally, or a test's recorder.
+    void setModalDialogs(std::unique_ptr<ModalDialogs> dialogs);
     // The folder that holds Help/ and License.txt: the program's own, unless a test says otherwise.
     void setProgramFolder(const QString &folder) { m_seams.programFolder = folder; }
 

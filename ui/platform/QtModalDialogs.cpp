@@ -1,0 +1,8 @@
+#include "ui/platform/QtModalDialogs.h"
+
+#include <QDialog>
+
+bool QtModalDialogs::accepted(QDialog &dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
