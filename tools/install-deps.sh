@@ -18,8 +18,6 @@ packages="
   fonts-liberation
   poppler-utils
   libxml2-utils
-  nodejs
-  npm
   desktop-file-utils
   appstream
   dpkg-dev
@@ -28,6 +26,12 @@ packages="
   at-spi2-core
   python3-pyatspi
 "
+
+# Node and npm, which read the GIFT files in the tests: Debian's packages,
+# unless a Node of another source is installed, which brings its own npm (and
+# conflicts with Debian's).
+command -v node >/dev/null 2>&1 || packages="$packages nodejs"
+command -v npm >/dev/null 2>&1 || packages="$packages npm"
 
 missing=""
 for package in $packages; do
