@@ -694,6 +694,31 @@ def the_preview_tells_its_page(session):
         heard.close()
 
 
+def the_question_export_dialog(session):
+    """Export questions, on the print page: a button named on the bus opens a dialog whose fields are
+    named and hold their values; Escape closes it. Keys, not actions: the dialog is modal."""
+    act(session.find("radio button", "Print Samples"), "Press")
+    button = session.find("push button", "Export questions")
+    if button is None:
+        return
+    key(0x20, button)  # Space
+    cases = session.find("spin button", "Number of cases", seconds=20)
+    if cases is None:
+        return
+    check(cases.queryValue().currentValue == 50, f"the dialog offers {cases.queryValue().currentValue} cases")
+    # A combo box is named by its choice on this bus; its caption is its label.
+    for choice, caption in (("Moodle XML", "Format"), ("Category", "Answers")):
+        box = session.find("combo box", choice)
+        if box is not None:
+            labels = [r.getTarget(0).name for r in box.getRelationSet()
+                      if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+            check(labels == [caption], f"the export's {choice} choice is labelled {labels}")
+    for name in ("With explanations", "With electrolytes", "Realistic cases"):
+        session.find("check box", name)
+    key(0xFF1B, cases)  # Escape
+    eventually(lambda: "showing" not in states(cases), "Escape left the export dialog open")
+
+
 def preferences_take_keys():
     """The decimals fields, on the page as restored from the stored settings."""
     session = Session("[frmMain]\npcABGDetails\\ActivePage=tsUserPrefs\n")
@@ -1017,7 +1042,8 @@ def main():
         for step in (roles_names_and_states, headers_say_their_state, links_open_their_address,
                      unit_choice_is_checked, a_teacher_round, the_review_follows_a_chosen_row,
                      the_electrolytes_page, the_help_window, french_names,
-                     headers_tell_expanded_and_collapsed, news_after_each_action, the_preview_tells_its_page):
+                     headers_tell_expanded_and_collapsed, news_after_each_action, the_preview_tells_its_page,
+                     the_question_export_dialog):
             step(session)
     finally:
         session.close()
