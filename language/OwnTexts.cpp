@@ -157,6 +157,24 @@ constexpr auto kOwnTexts = std::to_array<BilingualText<OwnText>>({
     {OwnText::MoodleXmlFiles, "Moodle XML files (*.xml)", "Fichiers Moodle XML (*.xml)"},
     {OwnText::GiftFiles, "GIFT files (*.txt *.gift)", "Fichiers GIFT (*.txt *.gift)"},
     {OwnText::QuestionsWritten, "Questions written: %1, in %2.", "Questions écrites : %1, dans %2."},
+    {OwnText::ProgressRenamedAside,
+     "The progress history %1 could not be read: it was moved to %2 and a new history was started.",
+     "L'historique de progression %1 n'a pas pu être lu : il a été déplacé vers %2 et un nouvel historique a été "
+     "commencé."},
+    {OwnText::ProgressNewerVersion,
+     "The progress history %1 was written by a newer version of Halvex: it can be read, but answers are not "
+     "recorded in it.",
+     "L'historique de progression %1 a été écrit par une version plus récente de Halvex : il peut être lu, mais les "
+     "réponses n'y sont pas enregistrées."},
+    {OwnText::ProgressNotAFile, "The progress history %1 is not a regular file: answers are not recorded.",
+     "L'historique de progression %1 n'est pas un fichier ordinaire : les réponses ne sont pas enregistrées."},
+    {OwnText::ProgressUnavailable, "The progress history %1 cannot be opened (%2): answers are not recorded.",
+     "L'historique de progression %1 ne peut pas être ouvert (%2) : les réponses ne sont pas enregistrées."},
+    {OwnText::ProgressNotRecorded,
+     "The answer could not be recorded in the progress history %1 (%2): nothing of it was kept.",
+     "La réponse n'a pas pu être enregistrée dans l'historique de progression %1 (%2) : rien n'en a été gardé."},
+    {OwnText::ProgressNotForgotten, "The progress history %1 could not be cleared (%2): it is unchanged.",
+     "L'historique de progression %1 n'a pas pu être effacé (%2) : il est inchangé."},
 });
 
 static_assert(holdsEveryText(kOwnTexts), "one row a text, in the order of OwnText");

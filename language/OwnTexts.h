@@ -112,8 +112,14 @@ enum class OwnText {
     DialogCancel,
     MoodleXmlFiles, // the file dialog's filters
     GiftFiles,
-    QuestionsWritten, // %1 how many questions, %2 the file
-    Count,            // not a text: how many there are
+    QuestionsWritten,     // %1 how many questions, %2 the file
+    ProgressRenamedAside, // the progress history from here; %1 its file, %2 where the old one went
+    ProgressNewerVersion, // %1 its file
+    ProgressNotAFile,     // %1 its file
+    ProgressUnavailable,  // %1 its file, %2 why
+    ProgressNotRecorded,  // %1 its file, %2 why
+    ProgressNotForgotten, // %1 its file, %2 why
+    Count,                // not a text: how many there are
 };
 
 // The text in French when the language is French (in any letter case), in English otherwise.
