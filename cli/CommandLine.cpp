@@ -5,6 +5,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/GenerateCommand.h"
 #include "cli/HelpText.h"
+#include "cli/ProgressCommand.h"
 #include "cli/SheetModuleLoader.h"
 #include "csv/StreamFailures.h"
 #include "engine/AnionGap.h"
@@ -12,6 +13,8 @@
 #include "engine/SampleGenerator.h"
 #include "language/Language.h"
 #include "language/OwnTexts.h"
+#include "progress/ProgressNoticeText.h"
+#include "progress/sqlite/SqliteProgressStore.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -488,8 +491,81 @@ int runExportCommand(const QStringList &arguments, std::ostream &out)
     return ExitOk;
 }
 
+// Says on `err` what the store has to say, in the language.
+void printNotices(ProgressStore &store, std::ostream &err, const std::string &language)
+{
+    for (const ProgressNotice &notice : store.takeNotices())
+        print(err,
+              QStringLiteral("halvex-cli: %1\n").arg(QString::fromStdString(progressNoticeText(notice, language))));
+}
+
+int runProgressCommand(const QStringList &arguments, std::istream &in, std::ostream &out, std::ostream &err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Reads and adds to the progress history, the SQLite file the window keeps its scored answers in. export "
+        "writes every answer as CSV, the oldest first: answered_at (UTC) then a saved review's columns. due writes "
+        "the missed cases due again now, as CSV: the values in the unit of --units, their box (1, 2 or 3: due "
+        "again 1, 3 or 7 days after their last answer) and when they were due. import adds the rows of a saved "
+        "review (CSV with its header, either unit, either language) as answers scored now, and writes a row for "
+        "each: recorded or invalid, and why. A file that is no database is moved aside and a new one started; "
+        "one written by a newer version is only read."));
+    const QCommandLineOption database(QStringLiteral("db"), QStringLiteral("The history's file (required)."),
+                                      QStringLiteral("file"));
+    const QCommandLineOption units = unitsOption();
+    const QCommandLineOption language = languageOption();
+    parser.addOptions({database, units, language});
+    parser.addPositionalArgument(QStringLiteral("progress"), QString(), QStringLiteral("progress"));
+    parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("export, due or import."),
+                                 QStringLiteral("export|due|import"));
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("For import: the review's CSV (default, or -: standard input)."),
+                                 QStringLiteral("[file]"));
+    if (parseCommand(parser, arguments, out))
+        return ExitOk;
+
+    QStringList operands = operandsOf(parser);
+    if (operands.isEmpty())
+        throw CommandFailure{QStringLiteral("progress needs export, due or import (see --help)")};
+    const QString action = operands.takeFirst();
+    if (action != QLatin1String("export") && action != QLatin1String("due") && action != QLatin1String("import"))
+        throw CommandFailure{
+            QStringLiteral("unknown progress action \"%1\": export, due or import (see --help)").arg(action)};
+    if (action != QLatin1String("import") && !operands.isEmpty())
+        throw CommandFailure{QStringLiteral("progress %1 takes no file, found \"%2\"").arg(action, operands.first())};
+    if (!parser.isSet(database))
+        throw CommandFailure{QStringLiteral("progress needs --db")};
+    const Presentation presentation{unitsFrom(parser.value(units)), languageFrom(parser.value(language))};
+    const QString path = parser.value(database);
+    // Qt opens files by their UTF-8 names only.
+    if (argumentBytes(path) != path.toStdString())
+        throw CommandFailure{QStringLiteral("--db needs a file name in UTF-8")};
+
+    SqliteProgressStore store(path);
+    printNotices(store, err, presentation.language);
+    if (!store.isOpen() || (action == QLatin1String("import") && !store.canRecord()))
+        return ExitFailure;
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    if (action == QLatin1String("export")) {
+        runProgressExport(store, out, presentation.language);
+        return ExitOk;
+    }
+    if (action == QLatin1String("due")) {
+        runProgressDue(store, out, presentation, now);
+        return ExitOk;
+    }
+    ReadOptions options;
+    static_cast<Presentation &>(options) = presentation;
+    options.unitGiven = parser.isSet(units);
+    const int status = readFileOrInput(QStringLiteral("progress import"), operands, in, [&](std::istream &input) {
+        return runProgressImport(store, input, out, options, now);
+    });
+    printNotices(store, err, presentation.language);
+    return status;
+}
+
 // Parses the program's arguments and runs the command they name.
-int dispatch(const QStringList &arguments, std::istream &in, std::ostream &out)
+int dispatch(const QStringList &arguments, std::istream &in, std::ostream &out, std::ostream &err)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -499,14 +575,15 @@ int dispatch(const QStringList &arguments, std::istream &in, std::ostream &out)
                        "  explain   explain blood gases read as CSV, step by step, as plain text\n"
                        "  generate  write random blood gases as CSV\n"
                        "  sheet     write an exercise sheet with its answers as PDF\n"
-                       "  export    write a question bank for a learning platform, as Moodle XML or GIFT\n\n"
+                       "  export    write a question bank for a learning platform, as Moodle XML or GIFT\n"
+                       "  progress  read or add to the progress history: export, due or import\n\n"
                        "Run '%1 COMMAND --help' for a command's options.")
             .arg(programName(arguments)));
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("assess, explain, generate, sheet or export"),
+                                 QStringLiteral("assess, explain, generate, sheet, export or progress"),
                                  QStringLiteral("command [options]"));
     if (!parser.parse(arguments))
         throw CommandFailure{parser.errorText()};
@@ -521,7 +598,7 @@ int dispatch(const QStringList &arguments, std::istream &in, std::ostream &out)
     QStringList commandArguments = parser.positionalArguments();
     if (commandArguments.isEmpty())
         throw CommandFailure{
-            QStringLiteral("missing command: assess, explain, generate, sheet or export (see --help)")};
+            QStringLiteral("missing command: assess, explain, generate, sheet, export or progress (see --help)")};
     const QString command = commandArguments.first();
     commandArguments.prepend(programName(arguments));
     if (command == QLatin1String("assess"))
@@ -534,8 +611,11 @@ int dispatch(const QStringList &arguments, std::istream &in, std::ostream &out)
         return runSheetCommand(commandArguments, out);
     if (command == QLatin1String("export"))
         return runExportCommand(commandArguments, out);
+    if (command == QLatin1String("progress"))
+        return runProgressCommand(commandArguments, in, out, err);
     throw CommandFailure{
-        QStringLiteral("unknown command \"%1\": assess, explain, generate, sheet or export (see --help)").arg(command)};
+        QStringLiteral("unknown command \"%1\": assess, explain, generate, sheet, export or progress (see --help)")
+            .arg(command)};
 }
 
 } // namespace
@@ -543,7 +623,7 @@ int dispatch(const QStringList &arguments, std::istream &in, std::ostream &out)
 int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream &out, std::ostream &err)
 {
     try {
-        const int status = dispatch(arguments, in, out);
+        const int status = dispatch(arguments, in, out, err);
         // Whatever the command wrote must have reached its place.
         if (!out.flush())
             throw WriteFailure{};

@@ -104,6 +104,8 @@ InputRows::InputRows(std::istream &input, const ReadOptions &options)
     : m_reader(input, options.separator.value_or(','))
     , m_presentation(options)
     , m_albuminUnit(options.albuminUnit)
+    , m_alsoRead(options.alsoRead)
+    , m_alsoPlaces(options.alsoRead.size())
 {
     // Only the first row that is not blank can be the header; one that is not
     // waits for next(). A single record is held: the input is never read whole.
@@ -139,8 +141,13 @@ bool InputRows::readHeader(const CsvRecordView &names, const ReadOptions &option
     std::array<std::optional<std::size_t>, kInputColumns.size()> places{};
     std::array<PressureName, 2> pressures{}; // PaCO2's and PaO2's
     std::optional<std::string> twice;        // a column named twice, and where
+    std::vector<std::optional<std::size_t>> alsoPlaces(m_alsoRead.size());
     for (std::size_t field = 0; field < names.fields.size(); ++field) {
         const std::string_view name = trimmed(names.fields[field]);
+        for (std::size_t also = 0; also < m_alsoRead.size(); ++also) {
+            if (!alsoPlaces[also] && sameName(name, m_alsoRead[also]))
+                alsoPlaces[also] = field;
+        }
         for (std::size_t column = 0; column < kInputColumns.size(); ++column) {
             std::optional<PressureUnit> unit;
             if (!namesColumn(name, column, unit))
@@ -163,6 +170,7 @@ bool InputRows::readHeader(const CsvRecordView &names, const ReadOptions &option
         throw HeaderConflict{*twice};
     m_presentation.unit = headerUnit(pressures[0], pressures[1], options);
     m_header = places;
+    m_alsoPlaces = alsoPlaces;
     m_headerFields = names.fieldCount;
     return true;
 }
@@ -189,7 +197,12 @@ void InputRows::read(InputRow &row) const
     row.input.reset();
     row.electrolytes = {};
     row.invalid.clear();
+    row.also.assign(m_alsoRead.size(), {});
     const std::vector<std::string_view> &fields = m_record.fields;
+    for (std::size_t also = 0; also < m_alsoPlaces.size(); ++also) {
+        if (const std::optional<std::size_t> place = m_alsoPlaces[also]; place && *place < fields.size())
+            row.also[also] = fields[*place];
+    }
     if (m_header) {
         for (std::size_t column = 0; column < kInputColumns.size(); ++column) {
             if (const std::optional<std::size_t> place = (*m_header)[column]; place && *place < fields.size())

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace halvex::cli {
 
@@ -43,6 +44,9 @@ struct ReadOptions : Presentation {
     // The fields' separator, when it was asked for; otherwise a comma, or a
     // semicolon when the header is written with semicolons.
     std::optional<char> separator;
+    // Other columns to read by their names in a header, as written (the
+    // review's answered_code, for one); none are read without a header.
+    std::vector<std::string_view> alsoRead;
 };
 
 // A header whose pressure columns name units that disagree, with each other or
@@ -57,6 +61,7 @@ struct InputRow {
     std::optional<AbgInput> input;                                // the values, when they may be assessed
     Electrolytes electrolytes;                                    // with them, those given
     std::string invalid;                                          // otherwise, why not
+    std::vector<std::string_view> also; // the columns of ReadOptions::alsoRead, as written; empty if not named
 };
 
 class InputRows {
@@ -78,6 +83,8 @@ public:
     // The rows may hold the electrolytes: the header names one of them or,
     // without one, the first row has more than the blood gas's columns.
     bool readsElectrolytes() const { return m_readsElectrolytes; }
+    // The header names the column ReadOptions::alsoRead holds at `index`.
+    bool namesAlso(std::size_t index) const { return m_alsoPlaces.at(index).has_value(); }
 
 private:
     // Whether the row is a header; if it is, where it names each value.
@@ -97,6 +104,8 @@ private:
     // Where each value stands, when a header named them, and how many fields the header has.
     std::optional<std::array<std::optional<std::size_t>, kInputColumns.size()>> m_header;
     std::size_t m_headerFields = 0;
+    std::vector<std::string_view> m_alsoRead;
+    std::vector<std::optional<std::size_t>> m_alsoPlaces; // where the header names each of them
 };
 
 } // namespace halvex::cli

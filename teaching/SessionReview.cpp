@@ -41,7 +41,8 @@ BloodGasSample sampleOf(const AnswerRecord &answer)
     return {v[0], mmHg(v[1]), mmHg(v[2]), v[3], v[5], v[4]};
 }
 
-void writeReviewCsv(std::ostream &output, const std::vector<AnswerRecord> &answers, std::string_view language)
+void writeReviewCsv(std::ostream &output, const std::vector<AnswerRecord> &answers, std::string_view language,
+                    const ReviewColumn *first)
 {
     CsvWriter csv(output);
     const bool withElectrolytes = std::any_of(answers.begin(), answers.end(),
@@ -52,6 +53,8 @@ void writeReviewCsv(std::ostream &output, const std::vector<AnswerRecord> &answe
     const std::string pao2 = pressureColumnName("PaO2", unit);
     std::vector<std::string_view> header{"variant", "category_code", "category", "pH", paco2,
                                          pao2,      "HCO3",          "FiO2",     "Age"};
+    if (first)
+        header.insert(header.begin(), first->name);
     if (withElectrolytes)
         header.insert(header.end(), {"Na", "Cl", "Albumin"});
     header.insert(header.end(), {"answered_code", "answered", "correct"});
@@ -60,7 +63,8 @@ void writeReviewCsv(std::ostream &output, const std::vector<AnswerRecord> &answe
     const auto number = [](double value) { return formatUpTo(value, 3); };
     const auto optional = [&](const std::optional<double> &value) { return value ? number(*value) : std::string(); };
     const auto name = [&](AbgCategory category) { return Translate(categoryInfo(category).englishName, language); };
-    for (const AnswerRecord &answer : answers) {
+    for (std::size_t row = 0; row < answers.size(); ++row) {
+        const AnswerRecord &answer = answers[row];
         const auto &v = answer.values;
         // Converted only when it must be: kPa to kPa would scale the value by 0.9975.
         const auto pressure = [&](double value) {
@@ -76,6 +80,8 @@ void writeReviewCsv(std::ostream &output, const std::vector<AnswerRecord> &answe
                                         number(v[3]),
                                         number(v[4]),
                                         number(v[5])};
+        if (first)
+            fields.insert(fields.begin(), first->values.at(row));
         if (withElectrolytes) {
             const Electrolytes &e = answer.electrolytes;
             const std::optional<double> albuminGl =

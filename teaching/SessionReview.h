@@ -12,6 +12,8 @@
 #include <array>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace halvex {
@@ -41,13 +43,21 @@ private:
 // The blood gas of an answer in mmHg, as the engine takes it.
 BloodGasSample sampleOf(const AnswerRecord &answer);
 
+// A column written before the review's own: its name, then one value an answer.
+struct ReviewColumn {
+    std::string_view name;
+    std::vector<std::string> values;
+};
+
 // Writes the answers, oldest first, as CSV with halvex-cli generate's columns
 // (pressures in one unit: the answers' own as shown when they share one, else
 // mmHg, the kPa answers converted; the header names kPa as generate does,
 // PaCO2_kPa and PaO2_kPa; Na, Cl and albumin in g/L after
 // Age when any answer has electrolytes, as generate --electrolytes writes them)
 // and answered_code, answered, correct; category names in the language.
-// Throws WriteFailure when the stream does not take it.
-void writeReviewCsv(std::ostream &output, const std::vector<AnswerRecord> &answers, std::string_view language);
+// Throws WriteFailure when the stream does not take it. `first`, when given,
+// is written before the review's columns.
+void writeReviewCsv(std::ostream &output, const std::vector<AnswerRecord> &answers, std::string_view language,
+                    const ReviewColumn *first = nullptr);
 
 } // namespace halvex

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <csignal>
@@ -81,6 +82,11 @@ void TestCliFaults::initTestCase()
     QVERIFY(good.open(QIODevice::WriteOnly));
     good.write("pH,PaCO2,PaO2,HCO3,FiO2,Age\n7.4,40,90,24,21,40\n");
     good.close();
+    QFile review(m_dir.filePath("review.csv"));
+    QVERIFY(review.open(QIODevice::WriteOnly));
+    review.write("variant,category_code,category,pH,PaCO2,PaO2,HCO3,FiO2,Age,answered_code,answered,correct\n"
+                 "1,0,Normal Acid/Base balance,7.4,40,90,24,21,40,0,Normal Acid/Base balance,yes\n");
+    review.close();
     // A name in Latin-1, which Qt's own file names cannot hold.
     const std::string latin1 = QFile::encodeName(m_dir.path()).toStdString() + "/caf\xe9.csv";
     QVERIFY(std::filesystem::copy_file(QFile::encodeName(good.fileName()).toStdString(), latin1));
@@ -272,6 +278,8 @@ void TestCliFaults::onlyTheSheetLoadsQtGui_data()
     QTest::newRow("assess in French, explained") << R"(assess --language French --explain "$DIR/good.csv")";
     QTest::newRow("explain") << R"(explain "$DIR/good.csv")";
     QTest::newRow("generate") << "generate --count 10 --electrolytes";
+    QTest::newRow("progress import") << R"(progress import --db "$DIR/progress.sqlite" "$DIR/review.csv")";
+    QTest::newRow("progress export") << R"(progress export --db "$DIR/progress.sqlite")";
     QTest::newRow("help") << "--help";
     QTest::newRow("version") << "--version";
 }
@@ -281,6 +289,10 @@ void TestCliFaults::onlyTheSheetLoadsQtGui()
     QFETCH(QString, arguments);
     const QSet<QString> loaded = librariesLoaded(arguments);
     QVERIFY2(loaded.contains(m_qtCore), "the loader's log names what is loaded");
+    if (arguments.startsWith("progress"))
+        QVERIFY2(
+            std::any_of(loaded.begin(), loaded.end(), [](const QString &path) { return path.contains("qsqlite"); }),
+            "the SQLite driver is loaded");
     QStringList wrong = (loaded & m_guiOnly).values();
     wrong.sort();
     QVERIFY2(wrong.isEmpty(), qPrintable("loaded for the graphical part of Qt: " + wrong.join(", ")));

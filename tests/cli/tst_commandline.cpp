@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "csv/CsvReader.h"
+#include "tests/support/CommandLineRun.h"
 
 #include <QDir>
 #include <QMap>
@@ -15,26 +16,6 @@ using namespace halvex;
 using namespace halvex::cli;
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QStringList lines; // standard output, one entry per CRLF-ended record
-    QString errors;
-};
-
-Run run(const QStringList &arguments, const QByteArray &input = {})
-{
-    std::istringstream in(input.toStdString());
-    std::ostringstream out;
-    std::ostringstream err;
-    Run result;
-    result.status = runCommandLine(QStringList{"halvex-cli"} + arguments, in, out, err);
-    result.lines = QString::fromStdString(out.str()).split("\r\n");
-    if (result.lines.last().isEmpty())
-        result.lines.removeLast();
-    result.errors = QString::fromStdString(err.str());
-    return result;
-}
 
 const QString kAssessHeader = "pH,PaCO2,PaO2,HCO3,FiO2,Age,outcome,category_code,acid_base,oxygenation,message";
 const QString kAssessElectrolytesHeader =
@@ -1180,7 +1161,7 @@ void TestCommandLine::helpWrapsAtWordBoundaries_data()
     QTest::addColumn<QStringList>("said"); // among what the help says
 
     QTest::newRow("the commands") << QStringList{"--help"}
-                                  << QStringList{"assess, explain, generate, sheet or export",
+                                  << QStringList{"assess, explain, generate, sheet, export or progress",
                                                  "export write a question bank for a learning platform"};
     QTest::newRow("assess") << QStringList{"assess", "--help"}
                             << QStringList{"Na, Cl and Albumin among them", "--separator <char>", "decimal commas"};
