@@ -1,6 +1,8 @@
+#include "cli/ProgressCommand.h"
 #include "progress/sqlite/SqliteProgressStore.h"
 #include "teaching/SessionReview.h"
 #include "tests/support/CommandLineRun.h"
+#include "tests/support/RecordingProgressStore.h"
 
 #include "progress/UtcTime.h"
 
@@ -174,6 +176,20 @@ private slots:
         const Run ran = run(arguments, input);
         QCOMPARE(ran.errors, said.replace("$DIR", dir.path()));
         QCOMPARE(ran.status, status);
+    }
+
+    void importStopsWhenAnAnswerCannotBeRecorded()
+    {
+        RecordingProgressStore store;
+        store.room = 1;
+        std::istringstream review(
+            reviewCsv({answerOf(false), answerOf(true), answerOf(false)}, "ENGLISH").toStdString());
+        std::ostringstream out;
+        const int status = cli::runProgressImport(store, review, out, {}, now());
+        QCOMPARE(status, int(cli::ExitFailure));
+        QCOMPARE(QString::fromStdString(out.str()), QString("row,outcome,message\r\n1,recorded,\r\n"));
+        QCOMPARE(store.history().size(), std::size_t(1));
+        QCOMPARE(store.takeNotices().size(), std::size_t(1));
     }
 
     void corruptDatabaseMovedAside()
