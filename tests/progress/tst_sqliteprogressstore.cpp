@@ -214,7 +214,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("not a database") << QByteArray("pH,PaCO2\n7.4,40\n").repeated(300);
-        QTest::newRow("damaged database") << QByteArray();
+        QTest::newRow("damaged database") << QByteArray("damaged");
+        QTest::newRow("a database that fails its check") << QByteArray("unchecked");
     }
 
     void damagedFileRenamedAside()
@@ -222,7 +223,19 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath("progress.sqlite");
-        if (bytes.isEmpty()) {
+        if (bytes == "unchecked") {
+            // Opens, but holds a NULL its table refuses: SQLite's quick check says so.
+            {
+                Peek peek(path);
+                QVERIFY(peek.exec("CREATE TABLE t (x)"));
+                QVERIFY(peek.exec("INSERT INTO t VALUES (NULL)"));
+                QVERIFY(peek.exec("PRAGMA writable_schema = ON"));
+                QVERIFY(peek.exec("UPDATE sqlite_schema SET sql = 'CREATE TABLE t (x NOT NULL)' WHERE name = 't'"));
+            }
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            bytes = file.readAll();
+        } else if (bytes == "damaged") {
             // A sound history whose pages past the header are then overwritten.
             {
                 SqliteProgressStore store(path);
