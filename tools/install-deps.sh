@@ -12,6 +12,7 @@ packages="
   make
   clang-format
   qt6-base-dev
+  libqt6sql6-sqlite
   qt6-qpa-plugins
   qt6-translations-l10n
   libbenchmark-dev

@@ -1162,7 +1162,11 @@ void TestCommandLine::helpWrapsAtWordBoundaries_data()
 
     QTest::newRow("the commands") << QStringList{"--help"}
                                   << QStringList{"assess, explain, generate, sheet, export or progress",
-                                                 "export write a question bank for a learning platform"};
+                                                 "export write a question bank for a learning platform",
+                                                 "progress read or add to the progress history: export, due or import"};
+    QTest::newRow("progress") << QStringList{"progress", "--help"}
+                              << QStringList{"--db <file> The history's file (required).",
+                                             "box (1, 2 or 3: due again 1, 3 or 7 days after their last answer)"};
     QTest::newRow("assess") << QStringList{"assess", "--help"}
                             << QStringList{"Na, Cl and Albumin among them", "--separator <char>", "decimal commas"};
     QTest::newRow("explain") << QStringList{"explain", "--help"} << QStringList{"--separator <char>"};
