@@ -299,9 +299,10 @@ private slots:
 
     void unavailable_data()
     {
-        QTest::addColumn<QString>("within"); // under the temporary folder
+        QTest::addColumn<QString>("within"); // under the temporary folder, unless absolute
         QTest::addColumn<int>("kind");
         QTest::newRow("a folder") << "folder" << int(Kind::NotAFile);
+        QTest::newRow("a device") << "/dev/null" << int(Kind::NotAFile);
         QTest::newRow("a folder that cannot be made: under a file") << "file/progress.sqlite" << int(Kind::Unavailable);
     }
 
@@ -312,7 +313,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder"));
         write(dir.filePath("file"), "not a folder");
-        const QString path = dir.filePath(within);
+        const QString path = QDir(dir.path()).absoluteFilePath(within);
         SqliteProgressStore store(path);
         QVERIFY(!store.isOpen());
         QVERIFY(!store.canRecord());
