@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -155,21 +156,17 @@ SqliteProgressStore::State SqliteProgressStore::open()
         break;
     }
 
-    QSqlQuery version(m_db);
-    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
-        m_failure = version.lastError().text();
+    const std::optional<int> found = schemaVersion();
+    if (!found)
         return unavailable(Kind::Unavailable);
-    }
-    const int found = version.value(0).toInt();
-    version.finish();
-    if (found > kSchemaVersion) {
+    if (*found > kSchemaVersion) {
         if (!connect(true))
             return unavailable(Kind::Unavailable);
         notice(Kind::NewerVersion);
         return State::ReadOnly;
     }
     if (!execute(QStringLiteral("PRAGMA journal_mode=WAL")) || !execute(QStringLiteral("PRAGMA synchronous=NORMAL"))
-        || (found == 0 && !createSchema()))
+        || (*found == 0 && !createSchema()))
         return unavailable(Kind::Unavailable);
     return State::Writable;
 }
@@ -206,6 +203,15 @@ SqliteProgressStore::Health SqliteProgressStore::health()
         return code == kSqliteCorrupt || code == kSqliteNotADatabase ? Health::Damaged : Health::Unknown;
     }
     return check.next() && check.value(0).toString() == QLatin1String("ok") ? Health::Sound : Health::Damaged;
+}
+
+std::optional<int> SqliteProgressStore::schemaVersion()
+{
+    QSqlQuery version(m_db);
+    if (version.exec(QStringLiteral("PRAGMA user_version")) && version.next())
+        return version.value(0).toInt();
+    m_failure = version.lastError().text();
+    return std::nullopt;
 }
 
 bool SqliteProgressStore::renameAside()

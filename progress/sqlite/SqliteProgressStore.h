@@ -17,6 +17,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 class SqliteProgressStore final : public halvex::ProgressStore {
 public:
     explicit SqliteProgressStore(const QString &path);
@@ -46,6 +48,8 @@ private:
     // Whether SQLite finds the file a sound database; false when it could not even ask (m_failure says why).
     enum class Health { Sound, Damaged, Unknown };
     Health health();
+    // PRAGMA user_version; none when it cannot be read (m_failure says why).
+    std::optional<int> schemaVersion();
     bool renameAside();
     bool createSchema();
     bool execute(const QString &statement);
