@@ -4,6 +4,7 @@
 #include "report/dialogs/ReportRunner.h"
 #include "tests/support/RecordingFileDialogs.h"
 #include "tests/support/RecordingMessageBoxes.h"
+#include "tests/support/RecordingProgressStore.h"
 #include "ui/pages/CategoryControls.h"
 #include "ui/platform/ModuleReportRunner.h"
 #include "ui/window/MainForm.h"
@@ -119,6 +120,8 @@ bool Driver::run()
     m_window = std::make_unique<TfrmMain>(m_boxes, halvex::countingSeeds(1));
     m_window->setProgramFolder(m_paths.programFolder);
     m_window->setFileDialogs(std::make_unique<RecordingFileDialogs>(&m_fileAnswer, &m_fileAsked));
+    // Answers are kept in memory, not in the user's history.
+    m_window->setProgressStore(std::make_unique<RecordingProgressStore>());
     TfrmMain *window = m_window.get();
     m_window->setReportRunner(std::make_unique<ModuleReportRunner>(
         window,

@@ -5,14 +5,15 @@
 // generator fed from a fixed seed sequence and its settings in a folder of its
 // own that lasts until forgetSettings() (so a window can be closed and opened
 // again on the same settings), our own dialogs answered by what a test does in
-// them; and the user's moves: Generate, Analyze, a tick, a side-bar action,
-// the settings as stored.
+// them; its progress history in memory (or where a test puts it); and the user's moves: Generate, Analyze, a tick, a
+// side-bar action, the settings as stored.
 
 #include "engine/AbgCategory.h"
 #include "tests/support/RecordingDesktop.h"
 #include "tests/support/RecordingFileDialogs.h"
 #include "tests/support/RecordingMessageBoxes.h"
 #include "tests/support/RecordingModalDialogs.h"
+#include "tests/support/RecordingProgressStore.h"
 #include "ui/input/AbgInputPanel.h"
 #include "ui/pages/CategoryControls.h"
 #include "ui/pages/TeacherPage.h"
@@ -44,6 +45,11 @@ struct WindowFixture {
     // What was asked of the desktop, and whether a program takes addresses.
     QStringList desktopOpened;
     bool desktopTakes = true;
+    // The progress history the next window opens: a store a test gives, else a recorder of its own
+    // (progress), unless the test asks for the window's own file (HALVEX_PROGRESS_DB, a temporary one).
+    std::unique_ptr<halvex::ProgressStore> givenProgress;
+    bool ownProgress = false;
+    RecordingProgressStore *progress = nullptr;
     std::unique_ptr<TfrmMain> window;
     std::unique_ptr<QTemporaryDir> settingsFolder;
 
@@ -83,6 +89,14 @@ struct WindowFixture {
         window->setFileDialogs(std::make_unique<RecordingFileDialogs>(&fileDialogAnswer, &fileDialogsAsked));
         window->setModalDialogs(std::make_unique<RecordingModalDialogs>(&dialogAnswer, &dialogsAsked));
         window->setDesktop(std::make_unique<RecordingDesktop>(&desktopOpened, &desktopTakes));
+        progress = nullptr;
+        if (!ownProgress && !givenProgress) {
+            auto recorder = std::make_unique<RecordingProgressStore>();
+            progress = recorder.get();
+            givenProgress = std::move(recorder);
+        }
+        if (givenProgress)
+            window->setProgressStore(std::move(givenProgress));
         window->show();
         window->activateWindow();
         // As a user sees it: the window, then the page restored from the settings in it.

@@ -45,6 +45,7 @@ struct PageBench {
                 std::make_unique<RecordingFileDialogs>(&dialogAnswer, &asked),
                 std::make_unique<RecordingModalDialogs>(&modalAnswer, &modalAsked),
                 nullptr,
+                nullptr,
                 QString()};
     std::unique_ptr<PageContext> context;
     QWidget host;

@@ -3,8 +3,10 @@
 // What every part of the window works through: the window's one session, the
 // sessions of its practice and its electrolytes, and the outside world behind
 // small interfaces (message boxes, the desktop, file dialogs, our own modal
-// dialogs, the report runner), which tests replace with recorders.
+// dialogs, the report runner, the progress history), which tests replace with
+// recorders.
 
+#include "progress/ProgressStore.h"
 #include "report/dialogs/ReportRunner.h"
 #include "ui/platform/Desktop.h"
 #include "ui/platform/FileDialogs.h"
@@ -25,7 +27,8 @@ struct Seams {
     std::unique_ptr<FileDialogs> fileDialogs;
     std::unique_ptr<ModalDialogs> dialogs;
     std::unique_ptr<ReportRunner> reportRunner;
-    QString programFolder; // holds Help/ and License.txt
+    std::unique_ptr<halvex::ProgressStore> progress; // opened once the window is shown
+    QString programFolder;                           // holds Help/ and License.txt
 };
 
 struct PageContext {

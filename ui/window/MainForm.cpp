@@ -56,11 +56,13 @@ TfrmMain::TfrmMain(MessageBoxes &boxes, halvex::SeedSource seeds, QWidget *paren
               std::make_unique<QtFileDialogs>(this),
               std::make_unique<QtModalDialogs>(),
               nullptr,
+              nullptr,
               QCoreApplication::applicationDirPath()}
     , m_session(new WindowSession(std::move(seeds), this))
     , m_electrolytes(new ElectrolytesSession(*m_session, this))
     , m_practice(new PracticeSession(*m_session, *m_electrolytes, this))
     , m_context{*m_session, m_seams, *m_electrolytes, *m_practice}
+    , m_progress(m_seams, *m_session)
     , m_formSettings(QStringLiteral("frmMain"))
     , m_qtTexts(this)
 {
@@ -200,6 +202,11 @@ void TfrmMain::connectHandlers()
                 area->ensureWidgetVisible(now);
     });
     connect(m_session, &WindowSession::pageRequested, m_pages, &PageStack::goToPage);
+    // The progress history is opened, and what it found said, once the window is on the screen.
+    connect(
+        m_pages, &PageStack::firstFramePainted, this, [this] { m_progress.open(); }, Qt::QueuedConnection);
+    connect(m_practice, &PracticeSession::answerRecorded, this,
+            [this](const halvex::AnswerRecord &answer) { m_progress.record(answer); });
     connect(m_session, &WindowSession::unitChanged, this, &TfrmMain::showUnitTicks);
     connect(m_session, &WindowSession::languageChanged, this, &TfrmMain::showLanguage);
     connect(m_session, &WindowSession::assessmentChanged, this, &TfrmMain::showAnswerCounted);
@@ -252,6 +259,11 @@ void TfrmMain::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)
 void TfrmMain::setModalDialogs(std::unique_ptr<ModalDialogs> dialogs)
 {
     m_seams.dialogs = std::move(dialogs);
+}
+
+void TfrmMain::setProgressStore(std::unique_ptr<halvex::ProgressStore> store)
+{
+    m_seams.progress = std::move(store);
 }
 
 void TfrmMain::setDesktop(std::unique_ptr<Desktop> desktop)

@@ -10,6 +10,7 @@
 #include "engine/RandomSource.h"
 #include "settings/FormSettings.h"
 #include "ui/pages/PageContext.h"
+#include "ui/window/ProgressRecorder.h"
 #include "ui/window/QtTexts.h"
 #include "ui/window/SideBarTable.h"
 
@@ -62,6 +63,9 @@ public:
     void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
     // What runs our own dialogs (the question export's choices): modally, or a test's recorder.
     void setModalDialogs(std::unique_ptr<ModalDialogs> dialogs);
+    // Where scored answers are kept across sessions: the file at defaultProgressPath(), opened after the
+    // window's first frame, or a test's store, given before the window is shown.
+    void setProgressStore(std::unique_ptr<halvex::ProgressStore> store);
     // The folder that holds Help/ and License.txt: the program's own, unless a test says otherwise.
     void setProgramFolder(const QString &folder) { m_seams.programFolder = folder; }
 
@@ -110,6 +114,7 @@ private:
     ElectrolytesSession *m_electrolytes;
     PracticeSession *m_practice;
     PageContext m_context;
+    ProgressRecorder m_progress;
     FormSettings m_formSettings;
     bool m_shown = false;
 

@@ -112,6 +112,7 @@ bool PageStack::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_stack && event->type() == QEvent::Paint) {
         m_stack->removeEventFilter(this);
+        emit firstFramePainted();
         QMetaObject::invokeMethod(this, &PageStack::showRestoredPage, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);

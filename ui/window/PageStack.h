@@ -42,6 +42,10 @@ public:
     // The page on top, as restored, is made and shown after the window's next frame.
     void showAfterFirstFrame();
 
+signals:
+    // The frame showAfterFirstFrame waited for is painted; said before the page is made.
+    void firstFramePainted();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -52,4 +52,6 @@ void PracticeSession::assessed(const halvex::AbgInput &input, const halvex::Bloo
     if (ticked)
         emit practiceChanged();
     m_session.assessed(sample, verdict, with.electrolytes, with.refused);
+    if (verdict && verdict->counted)
+        emit answerRecorded(m_practice.review().answers().back());
 }

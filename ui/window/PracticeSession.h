@@ -46,6 +46,8 @@ public:
 
 signals:
     void practiceChanged();
+    // The review has recorded a scored answer (the first to its case), after the window took the assessment.
+    void answerRecorded(const halvex::AnswerRecord &answer);
 
 private:
     WindowSession &m_session;
