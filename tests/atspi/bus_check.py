@@ -227,6 +227,7 @@ class Session:
             file.write(f'#!/bin/sh\necho "$@" >> "{self.opened}"\n')
         os.chmod(opener, 0o755)
         environment = dict(os.environ, XDG_CONFIG_HOME=os.path.join(self.folder.name, "config"),
+                           XDG_DATA_HOME=os.path.join(self.folder.name, "data"),
                            PATH=tools + ":" + os.environ["PATH"], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            ASAN_OPTIONS="detect_leaks=0", LC_ALL="C.UTF-8", **desktop_environment)
         self.process = subprocess.Popen([PROGRAM], env=environment)
