@@ -31,6 +31,7 @@ private slots:
     void aStoreThatRefusesChangesNothing();
     void aDamagedHistoryIsMovedAside();
     void aNewerHistoryIsOnlyRead();
+    void aFolderAtThePathIsSaidOnce();
 
 private:
     // A new window on the same settings, recording into the history file of the temporary folder.
@@ -276,6 +277,22 @@ void TestProgressWindow::aNewerHistoryIsOnlyRead()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), written);
     QVERIFY(!QFile::exists(historyPath() + "-wal") || QFileInfo(historyPath() + "-wal").size() == 0);
+}
+
+void TestProgressWindow::aFolderAtThePathIsSaidOnce()
+{
+    QVERIFY(QDir().mkpath(historyPath()));
+    QVERIFY(openOnDisk());
+    QCOMPARE(m_fixture.boxes.count(), 1);
+    QCOMPARE(m_fixture.boxes.errors.size(), 1);
+    QVERIFY2(m_fixture.boxes.errors[0].contains("is not a regular file")
+                 && m_fixture.boxes.errors[0].contains(historyPath()),
+             qPrintable(m_fixture.boxes.errors[0]));
+    answer(3);
+    QCOMPARE(m_fixture.practice().review().answers().size(), std::size_t(3));
+    QCOMPARE(m_fixture.practice().teacher().generatedCount(), 3);
+    QCOMPARE(m_fixture.boxes.count(), 1);
+    QVERIFY(QFileInfo(historyPath()).isDir());
 }
 
 QTEST_MAIN(TestProgressWindow)
