@@ -60,7 +60,7 @@ awk -v s="$sheet" 'BEGIN { printf "halvex-cli sheet of 1000 gases: %.0f M instru
 # Each probe ends once its window's first frame is painted; Halvex's also once
 # the page restored from its settings is painted.
 probe() { # probe, until
-  QT_QPA_PLATFORM=offscreen HALVEX_PROBE_START_NS=0 HALVEX_PROBE_UNTIL=$2 XDG_CONFIG_HOME="$work/settings" \
+  QT_QPA_PLATFORM=offscreen HALVEX_PROBE_START_NS=0 HALVEX_PROBE_UNTIL=$2 XDG_CONFIG_HOME="$work/settings" XDG_DATA_HOME="$work/settings" \
     count "$build/bench/$1"
 }
 mkdir -p "$work/settings"

@@ -45,6 +45,7 @@ bool runProbe(const char *path, const std::string &settings, const char *until, 
         setenv("HALVEX_PROBE_START_NS", start.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+        setenv("XDG_DATA_HOME", settings.c_str(), 1); // the progress history too, never the user's
         setenv("HALVEX_PROBE_UNTIL", until, 1);
         if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
             dup2(quiet, STDERR_FILENO);
