@@ -23,7 +23,8 @@ Parts partsOf(std::chrono::sys_seconds moment)
 std::string formatted(const char *pattern, std::chrono::sys_seconds moment)
 {
     const Parts p = partsOf(moment);
-    char text[32];
+    // Room for the widest numbers the types hold, not only for the twenty characters of a real date.
+    char text[80];
     std::snprintf(text, sizeof text, pattern, p.year, p.month, p.day, p.hours, p.minutes, p.seconds);
     return text;
 }
