@@ -3,6 +3,7 @@
 #include "teaching/SessionReview.h"
 #include "tests/support/CommandLineRun.h"
 #include "tests/support/RecordingProgressStore.h"
+#include "tests/support/SampleAnswer.h"
 
 #include "progress/UtcTime.h"
 
@@ -19,20 +20,6 @@ using namespace halvex;
 using namespace std::chrono;
 
 namespace {
-
-AnswerRecord answerOf(bool correct, PressureUnit unit = PressureUnit::MmHg, Electrolytes electrolytes = {})
-{
-    AnswerRecord record;
-    record.values = unit == PressureUnit::MmHg ? std::array<double, 6>{7.21, 28, 92, 11, 21, 54}
-                                               : std::array<double, 6>{7.21, 3.7, 12.3, 11, 35, 54};
-    record.unit = unit;
-    record.variant = 11;
-    record.generated = AbgCategory::PCMA;
-    record.answered = correct ? AbgCategory::PCMA : AbgCategory::MA;
-    record.correct = correct;
-    record.electrolytes = electrolytes;
-    return record;
-}
 
 QByteArray reviewCsv(const std::vector<AnswerRecord> &answers, std::string_view language)
 {
@@ -68,11 +55,11 @@ private slots:
         QFETCH(bool, withElectrolytes);
         const Electrolytes electrolytes =
             withElectrolytes ? Electrolytes{140, 104, 32, AlbuminUnit::GramsPerLitre} : Electrolytes{};
-        AnswerRecord failed = answerOf(false, PressureUnit(unit));
+        AnswerRecord failed = sampleAnswer(false, PressureUnit(unit));
         failed.generated.reset();
         failed.variant.reset();
-        const std::vector<AnswerRecord> answers{answerOf(false, PressureUnit(unit), electrolytes),
-                                                answerOf(true, PressureUnit(unit)), failed};
+        const std::vector<AnswerRecord> answers{sampleAnswer(false, PressureUnit(unit), electrolytes),
+                                                sampleAnswer(true, PressureUnit(unit)), failed};
         const QByteArray review = reviewCsv(answers, language.toUpper().toStdString());
         QTemporaryDir dir;
         const QString db = dir.filePath("progress.sqlite");
@@ -102,9 +89,9 @@ private slots:
         const QString db = dir.filePath("progress.sqlite");
         {
             SqliteProgressStore store(db);
-            AnswerRecord yesterday = answerOf(false, PressureUnit::Kpa);
+            AnswerRecord yesterday = sampleAnswer(false, PressureUnit::Kpa);
             QVERIFY(store.record({now() - days(2), yesterday, "ENGLISH"}));
-            AnswerRecord today = answerOf(false);
+            AnswerRecord today = sampleAnswer(false);
             today.values[0] = 7.25;
             QVERIFY(store.record({now() - hours(1), today, "ENGLISH"}));
         }
@@ -183,7 +170,7 @@ private slots:
         RecordingProgressStore store;
         store.room = 1;
         std::istringstream review(
-            reviewCsv({answerOf(false), answerOf(true), answerOf(false)}, "ENGLISH").toStdString());
+            reviewCsv({sampleAnswer(false), sampleAnswer(true), sampleAnswer(false)}, "ENGLISH").toStdString());
         std::ostringstream out;
         const int status = cli::runProgressImport(store, review, out, {}, now());
         QCOMPARE(status, int(cli::ExitFailure));
@@ -217,14 +204,14 @@ private slots:
         const QString db = dir.filePath("progress.sqlite");
         {
             SqliteProgressStore store(db);
-            QVERIFY(store.record({now(), answerOf(false), "ENGLISH"}));
+            QVERIFY(store.record({now(), sampleAnswer(false), "ENGLISH"}));
             QSqlDatabase peek = QSqlDatabase::addDatabase("QSQLITE", "peek");
             peek.setDatabaseName(db);
             QVERIFY(peek.open());
             QVERIFY(QSqlQuery(peek).exec("PRAGMA user_version = 2"));
         }
         QSqlDatabase::removeDatabase("peek");
-        const QByteArray review = reviewCsv({answerOf(false)}, "ENGLISH");
+        const QByteArray review = reviewCsv({sampleAnswer(false)}, "ENGLISH");
         const Run imported = run({"progress", "import", "--db", db}, review);
         QCOMPARE(imported.status, 2);
         QVERIFY2(imported.errors.contains("written by a newer version of Halvex"), qPrintable(imported.errors));

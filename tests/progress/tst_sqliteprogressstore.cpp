@@ -1,6 +1,7 @@
 #include "progress/ProgressNoticeText.h"
 #include "progress/sqlite/ProgressPath.h"
 #include "progress/sqlite/SqliteProgressStore.h"
+#include "tests/support/SampleAnswer.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,16 +23,7 @@ const sys_seconds kMorning = sys_days(year(2026) / 3 / 2) + hours(8) + minutes(3
 
 StoredAnswer answerOf(bool correct, PressureUnit unit = PressureUnit::MmHg, Electrolytes electrolytes = {})
 {
-    AnswerRecord record;
-    record.values = unit == PressureUnit::MmHg ? std::array<double, 6>{7.21, 28, 92, 11, 21, 54}
-                                               : std::array<double, 6>{7.21, 3.7, 12.3, 11, 21, 54};
-    record.unit = unit;
-    record.variant = 11;
-    record.generated = AbgCategory::PCMA;
-    record.answered = correct ? AbgCategory::PCMA : AbgCategory::MA;
-    record.correct = correct;
-    record.electrolytes = electrolytes;
-    return {kMorning, record, "FRENCH"};
+    return {kMorning, sampleAnswer(correct, unit, electrolytes), "FRENCH"};
 }
 
 // What SQLite says of the file, through a connection of the test's own.
