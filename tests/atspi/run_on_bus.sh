@@ -30,6 +30,21 @@ if [ ! -s "$display_file" ]; then
   exit 1
 fi
 DISPLAY=":$(cat "$display_file")"
+# Its socket must take a connection before the program starts: wait for it up
+# to a minute as well, and say so if the server ends instead.
+socket="/tmp/.X11-unix/X$(cat "$display_file")"
+for _ in $(seq 600); do
+  /usr/bin/python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).connect(sys.argv[1])' "$socket" 2>/dev/null && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "run_on_bus.sh: Xvfb ended after giving the display $DISPLAY" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if ! /usr/bin/python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).connect(sys.argv[1])' "$socket" 2>/dev/null; then
+  echo "run_on_bus.sh: the display $DISPLAY took no connection within a minute" >&2
+  exit 1
+fi
 HALVEX_BUS_SCREEN="$screen_folder/Xvfb_screen0"
 export DISPLAY HALVEX_BUS_SCREEN
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
